@@ -1,0 +1,36 @@
+#pragma once
+// How the device layer tells the rest of the program what happened without knowing any window:
+// status texts for the status bar and the log. The GUI and the headless runner connect to it.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace qv {
+
+class DeviceEvents : public QObject {
+    Q_OBJECT
+public:
+    static DeviceEvents &instance();
+    // Shows a status text (status bar panel 0) and logs it.
+    void setStatus(const QString &text);
+    // Reports a problem once per distinct text and key (log + status), so a failing command
+    // repeated every second does not flood the log.
+    void reportError(const QString &key, const QString &text);
+
+Q_SIGNALS:
+    void status(const QString &text);
+    // "X:<x> Y:<y>-<template>" after each tap (developer label).
+    void tapped(const QString &label);
+};
+
+// Modal questions asked by device routines. The GUI answers with message boxes; tests and the
+// headless runner answer with fixed values. Unset members mean "inform: log only", "ask: No".
+struct UserPrompts {
+    std::function<void(const QString &)> inform;
+    std::function<bool(const QString &)> askYesNo;
+
+    void tell(const QString &text) const;
+    bool ask(const QString &text) const;
+};
+
+} // namespace qv
