@@ -1,0 +1,250 @@
+#include "vision/vision.h"
+
+#include "device/delay.h"
+#include "session/clock.h"
+#include "session/datadir.h"
+#include "session/runstate.h"
+#include "status/log.h"
+#include "status/translations.h"
+#include "vision/pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace qv {
+
+namespace {
+
+const QString kSemImagem = QStringLiteral("SemImagem.bmp");
+
+// Messages written here exist in Portuguese and English, as the program's other code messages.
+QString say(const char *pt, const char *en)
+{
+    return QString::fromUtf8(Translations::instance().language() == QLatin1String("PT") ? pt : en);
+}
+
+QString imgDir()
+{
+    QString dir = runState().ImgDir;
+    if (dir.isEmpty())
+        dir = dataDir() + QStringLiteral("img/");
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+// The first line of what adb said, for the status bar (an error text is one short line).
+QString firstLine(const QByteArray &text)
+{
+    const QString s = QString::fromLocal8Bit(text).trimmed();
+    return s.section(QLatin1Char('\n'), 0, 0).trimmed().left(200);
+}
+
+} // namespace
+
+Vision::Vision(QObject *parent) : QObject(parent) {}
+
+Vision &vision()
+{
+    static Vision *v = new Vision; // lives as long as the process, like the main window's globals
+    return *v;
+}
+
+void Vision::CapturarTelaADB()
+{
+    ImagemBS = QImage();
+    QString why;
+    if (!link_.device) {
+        why = say("nenhum dispositivo ligado", "no device link");
+    } else {
+        const AdbResult r = link_.device({QStringLiteral("exec-out"), QStringLiteral("screencap"), QStringLiteral("-p")},
+                                         kCaptureTimeoutMs);
+        if (!r.started) {
+            why = say("o adb não pôde ser iniciado", "adb could not be started");
+        } else if (r.timedOut) {
+            why = say("o dispositivo não respondeu a tempo", "the device did not answer in time");
+        } else {
+            QString decodeError;
+            QImage img = decodeScreenshot(r.out, &decodeError);
+            if (!img.isNull()) {
+                ImagemBS = std::move(img);
+                return;
+            }
+            why = decodeError;
+            // adb's own words ("error: device offline") say more than "not a PNG".
+            const QString said = firstLine(r.err.isEmpty() || r.out.startsWith("\x89PNG") ? r.err : r.out);
+            if (!said.isEmpty())
+                why += QStringLiteral(": ") + said;
+        }
+    }
+
+    const QString message = say("Falha ao capturar a tela: ", "Screenshot failed: ") + why;
+    log::warning(message);
+    runState().ADBErro = true;
+    Q_EMIT status(message);
+    QCoreApplication::processEvents();
+    if (!link_.server)
+        return;
+    // Restart this copy's adb server and attach the device again, once per failed capture.
+    link_.server({QStringLiteral("kill-server")}, 10000);
+    Delay(1000);
+    if (!link_.serial.isEmpty())
+        link_.server({QStringLiteral("connect"), link_.serial}, 10000);
+}
+
+QString Vision::templatePath(const QString &name)
+{
+    // Names are file names inside img/, never paths.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
+        || name == QLatin1String("."))
+        return {};
+    return imgDir() + name;
+}
+
+void Vision::reportTemplateProblem(const QString &name, const QString &why)
+{
+    const QString message = say("Modelo ausente ou ilegível: %1 (%2)", "Template missing or unreadable: %1 (%2)")
+                                .arg(QDir::toNativeSeparators(imgDir() + name), why);
+    if (log::once(QStringLiteral("template:") + name, message))
+        Q_EMIT status(message);
+}
+
+std::shared_ptr<const Template> Vision::loadTemplate(const QString &name)
+{
+    const QString path = templatePath(name);
+    if (path.isEmpty()) {
+        reportTemplateProblem(name, say("nome inválido", "not a file name"));
+        return nullptr;
+    }
+    QString error;
+    auto tpl = cache_.get(path, &error);
+    if (!tpl || tpl->isNull()) {
+        reportTemplateProblem(name, error.isEmpty() ? QStringLiteral("empty picture") : error);
+        return nullptr;
+    }
+    return tpl;
+}
+
+QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1, int y1, int x2, int y2)
+{
+    RunState &rs = runState();
+    if (rs.Stoped || ImagemBS.isNull())
+        return {0, 0};
+    rs.UltimaImagem = kSemImagem;
+    const QImage screen = ImagemBS; // our own reference: a handler may replace ImagemBS meanwhile
+    const QRect area = searchRect(x1, y1, x2, y2);
+    if (rs.EhTeste) {
+        const QString folder = dataDir() + QStringLiteral("ADB/");
+        QDir().mkpath(folder);
+        CortarImagem(screen, area).save(folder + LimpaNomeArquivo(deviceFile_) + QStringLiteral("parte.bmp"), "BMP");
+    }
+    Q_EMIT searching(name);
+    const auto tpl = loadTemplate(name);
+    const auto hit = tpl ? findTemplate(screen, *tpl, tolerance, area) : std::nullopt;
+    Q_EMIT searching(QString());
+    if (!hit)
+        return {0, 0};
+    rs.UltimaImagem = name;
+    rs.FatorX = tpl->width();
+    rs.FatorY = tpl->height();
+    return *hit;
+}
+
+QPoint Vision::RastreiaPixel(const QString &name)
+{
+    RunState &rs = runState();
+    if (rs.Stoped || ImagemBS.isNull())
+        return {0, 0};
+    rs.UltimaImagem = kSemImagem;
+    rs.FatorX = 0;
+    rs.FatorY = 0;
+    const QImage screen = ImagemBS;
+    Q_EMIT searching(name);
+    const auto tpl = loadTemplate(name);
+    const auto hit = tpl ? findTemplate(screen, *tpl, 10, screen.rect()) : std::nullopt;
+    Q_EMIT searching(QString());
+    if (!hit)
+        return {0, 0};
+    rs.UltimaImagem = name;
+    rs.FatorX = tpl->width();
+    rs.FatorY = tpl->height();
+    return *hit;
+}
+
+QPoint Vision::search(const TemplateSearch &s)
+{
+    const QString name = QString::fromUtf8(s.file);
+    if (s.whole())
+        return RastreiaPixel(name);
+    const QRect &r = s.area;
+    return RastreiaPixelConf(name, quint16(s.tolerance), r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+}
+
+QString Vision::PesqImgHumanizada(const QString &name)
+{
+    for (const QString &line : runState().lista)
+        if (line.startsWith(name, Qt::CaseInsensitive))
+            return line;
+    return {};
+}
+
+QString Vision::ScreenShotCaminho(const QString &subFolder)
+{
+    CapturarTelaADB();
+    const QImage copy = ImagemBS;
+    if (copy.isNull())
+        return {}; // the capture already said why
+    const QDateTime now = Clock::now();
+    QString error;
+    const QString file = savePicture(copy, picturesFolder(deviceFile_, now.date(), subFolder), now, {}, &error);
+    if (file.isEmpty()) {
+        const QString message = say("Não foi possível salvar a imagem: ", "Could not save the picture: ") + error;
+        log::warning(message);
+        Q_EMIT status(message);
+    }
+    return file;
+}
+
+std::optional<QRect> tapAreaFromLine(const QString &line)
+{
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        QString field = line.mid(50 + 5 * i, 5);
+        field.remove(QLatin1Char('#'));
+        bool ok = false;
+        v[i] = field.trimmed().toInt(&ok);
+        if (!ok || field.trimmed().isEmpty() || field.trimmed().startsWith(QLatin1Char('+')))
+            return std::nullopt;
+    }
+    return searchRect(v[0], v[1], v[2], v[3]);
+}
+
+QStringList loadTapAreaList(const QString &dir)
+{
+    QString folder = dir;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    QFile file(folder + QStringLiteral("config.txt"));
+    if (!file.exists()) {
+        QDir().mkpath(folder);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+        return {};
+    }
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log::warning(QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        return lines;
+    }
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace qv
