@@ -1,0 +1,544 @@
+#include "scenario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace qv::sim {
+
+bool Condition::holds(const QMap<QString, qint64> &counters) const
+{
+    const qint64 v = counters.value(counter, 0);
+    if (op == u"<") return v < value;
+    if (op == u"<=") return v <= value;
+    if (op == u"==") return v == value;
+    if (op == u"!=") return v != value;
+    if (op == u">=") return v >= value;
+    if (op == u">") return v > value;
+    return false;
+}
+
+QString faultKindName(Fault::Kind kind)
+{
+    switch (kind) {
+    case Fault::Kind::Freeze: return QStringLiteral("freeze");
+    case Fault::Kind::Drop: return QStringLiteral("drop");
+    case Fault::Kind::Garbage: return QStringLiteral("garbage");
+    case Fault::Kind::Truncated: return QStringLiteral("truncated");
+    case Fault::Kind::Error: return QStringLiteral("error");
+    }
+    return {};
+}
+
+const Screen *Scenario::screen(const QString &name) const
+{
+    for (const Screen &s : screens)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+namespace {
+
+// Parse failures carry the JSON path of the bad entry.
+struct ParseError {
+    QString message;
+};
+
+[[noreturn]] void fail(const QString &path, const QString &what)
+{
+    throw ParseError{path + QStringLiteral(": ") + what};
+}
+
+void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool known = false;
+        for (const char *k : allowed)
+            if (it.key() == QLatin1String(k))
+                known = true;
+        if (!known)
+            fail(path, QStringLiteral("unknown key \"%1\"").arg(it.key()));
+    }
+}
+
+QJsonObject object(const QJsonValue &v, const QString &path)
+{
+    if (!v.isObject())
+        fail(path, QStringLiteral("expected an object"));
+    return v.toObject();
+}
+
+QJsonArray array(const QJsonValue &v, const QString &path)
+{
+    if (!v.isArray())
+        fail(path, QStringLiteral("expected a list"));
+    return v.toArray();
+}
+
+QString string(const QJsonValue &v, const QString &path)
+{
+    if (!v.isString())
+        fail(path, QStringLiteral("expected a text"));
+    return v.toString();
+}
+
+qint64 integer(const QJsonValue &v, const QString &path, qint64 min = std::numeric_limits<qint64>::min())
+{
+    if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+        fail(path, QStringLiteral("expected a whole number"));
+    const qint64 n = qint64(v.toDouble());
+    if (n < min)
+        fail(path, QStringLiteral("must be at least %1").arg(min));
+    return n;
+}
+
+bool boolean(const QJsonValue &v, const QString &path)
+{
+    if (!v.isBool())
+        fail(path, QStringLiteral("expected true or false"));
+    return v.toBool();
+}
+
+QRect rect(const QJsonValue &v, const QString &path)
+{
+    const QJsonArray a = array(v, path);
+    if (a.size() != 4)
+        fail(path, QStringLiteral("expected [x1, y1, x2, y2]"));
+    const int x1 = int(integer(a[0], path)), y1 = int(integer(a[1], path));
+    const int x2 = int(integer(a[2], path)), y2 = int(integer(a[3], path));
+    if (x2 < x1 || y2 < y1)
+        fail(path, QStringLiteral("x2 and y2 must not be less than x1 and y1"));
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+QPoint point(const QJsonValue &v, const QString &path)
+{
+    const QJsonArray a = array(v, path);
+    if (a.size() != 2)
+        fail(path, QStringLiteral("expected [x, y]"));
+    return QPoint(int(integer(a[0], path)), int(integer(a[1], path)));
+}
+
+QColor color(const QJsonValue &v, const QString &path)
+{
+    const QColor c(string(v, path));
+    if (!c.isValid())
+        fail(path, QStringLiteral("not a colour (use \"#rrggbb\" or a colour name)"));
+    return c;
+}
+
+Condition condition(const QJsonValue &v, const QString &path)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(<=|>=|==|!=|<|>)\\s*(-?\\d+)\\s*$"));
+    const auto m = re.match(string(v, path));
+    if (!m.hasMatch())
+        fail(path, QStringLiteral("expected a condition like \"energy >= 3\""));
+    bool ok = false;
+    Condition c{m.captured(1), m.captured(2), m.captured(3).toLongLong(&ok)};
+    if (!ok)
+        fail(path, QStringLiteral("number out of range"));
+    return c;
+}
+
+QList<Condition> conditions(const QJsonValue &v, const QString &path)
+{
+    QList<Condition> out;
+    if (v.isUndefined())
+        return out;
+    if (v.isString()) {
+        out.append(condition(v, path));
+        return out;
+    }
+    const QJsonArray a = array(v, path);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        out.append(condition(a[i], QStringLiteral("%1[%2]").arg(path).arg(i)));
+    return out;
+}
+
+QMap<QString, qint64> counterMap(const QJsonValue &v, const QString &path)
+{
+    QMap<QString, qint64> out;
+    if (v.isUndefined())
+        return out;
+    const QJsonObject o = object(v, path);
+    for (auto it = o.begin(); it != o.end(); ++it)
+        out.insert(it.key(), integer(it.value(), path + u'.' + it.key()));
+    return out;
+}
+
+// The action keys may sit directly in a tap area or timer, or in an "else" object.
+Action action(const QJsonObject &o, const QString &path)
+{
+    Action a;
+    if (o.contains(u"goto"))
+        a.gotoScreen = string(o[u"goto"], path + QStringLiteral(".goto"));
+    a.add = counterMap(o[u"add"], path + QStringLiteral(".add"));
+    a.set = counterMap(o[u"set"], path + QStringLiteral(".set"));
+    if (o.contains(u"close"))
+        a.closeOverlay = boolean(o[u"close"], path + QStringLiteral(".close"));
+    if (o.contains(u"launch"))
+        a.launchGame = boolean(o[u"launch"], path + QStringLiteral(".launch"));
+    if (o.contains(u"close_game"))
+        a.closeGame = boolean(o[u"close_game"], path + QStringLiteral(".close_game"));
+    return a;
+}
+
+#define ACTION_KEYS "goto", "add", "set", "close", "launch", "close_game"
+
+Element element(const QJsonValue &v, const QString &path)
+{
+    const QJsonObject o = object(v, path);
+    Element e;
+    if (o.contains(u"template")) {
+        checkKeys(o, path, {"template", "at", "in", "size"});
+        e.kind = Element::Kind::Template;
+        e.templateName = string(o[u"template"], path + QStringLiteral(".template"));
+        if (e.templateName.isEmpty() || e.templateName.contains(u'/') || e.templateName.contains(u'\\')
+            || e.templateName.startsWith(u'.'))
+            fail(path + QStringLiteral(".template"), QStringLiteral("a template is a plain file name"));
+        if (o.contains(u"at") == o.contains(u"in"))
+            fail(path, QStringLiteral("a template needs exactly one of \"at\" and \"in\""));
+        if (o.contains(u"at")) {
+            e.at = point(o[u"at"], path + QStringLiteral(".at"));
+        } else {
+            e.rect = rect(o[u"in"], path + QStringLiteral(".in"));
+            e.centred = true;
+        }
+        if (o.contains(u"size")) {
+            const QPoint s = point(o[u"size"], path + QStringLiteral(".size"));
+            if (s.x() < 1 || s.y() < 1)
+                fail(path + QStringLiteral(".size"), QStringLiteral("must be positive"));
+            e.placeholderSize = QSize(s.x(), s.y());
+        } else if (e.centred) {
+            e.placeholderSize = QSize(qMax(1, e.rect.width() - 4), qMax(1, e.rect.height() - 4));
+        }
+    } else if (o.contains(u"text")) {
+        checkKeys(o, path, {"text", "rect", "size", "color", "bold", "align"});
+        e.kind = Element::Kind::Text;
+        e.text = string(o[u"text"], path + QStringLiteral(".text"));
+        e.rect = rect(o[u"rect"], path + QStringLiteral(".rect"));
+        if (o.contains(u"size"))
+            e.size = int(integer(o[u"size"], path + QStringLiteral(".size"), 1));
+        if (o.contains(u"color"))
+            e.color = color(o[u"color"], path + QStringLiteral(".color"));
+        if (o.contains(u"bold"))
+            e.bold = boolean(o[u"bold"], path + QStringLiteral(".bold"));
+        const QString align = o.contains(u"align") ? string(o[u"align"], path + QStringLiteral(".align")) : QStringLiteral("left");
+        if (align == u"left")
+            e.align = Qt::AlignLeft | Qt::AlignVCenter;
+        else if (align == u"center")
+            e.align = Qt::AlignHCenter | Qt::AlignVCenter;
+        else if (align == u"right")
+            e.align = Qt::AlignRight | Qt::AlignVCenter;
+        else
+            fail(path + QStringLiteral(".align"), QStringLiteral("expected \"left\", \"center\" or \"right\""));
+    } else if (o.contains(u"box")) {
+        checkKeys(o, path, {"box", "color"});
+        e.kind = Element::Kind::Box;
+        e.rect = rect(o[u"box"], path + QStringLiteral(".box"));
+        e.color = o.contains(u"color") ? color(o[u"color"], path + QStringLiteral(".color")) : QColor(Qt::black);
+    } else {
+        fail(path, QStringLiteral("an element needs \"template\", \"text\" or \"box\""));
+    }
+    return e;
+}
+
+QList<Element> elements(const QJsonValue &v, const QString &path)
+{
+    QList<Element> out;
+    if (v.isUndefined())
+        return out;
+    const QJsonArray a = array(v, path);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        out.append(element(a[i], QStringLiteral("%1[%2]").arg(path).arg(i)));
+    return out;
+}
+
+QList<TapArea> taps(const QJsonValue &v, const QString &path)
+{
+    QList<TapArea> out;
+    if (v.isUndefined())
+        return out;
+    const QJsonArray a = array(v, path);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString p = QStringLiteral("%1[%2]").arg(path).arg(i);
+        const QJsonObject o = object(a[i], p);
+        checkKeys(o, p, {"name", "rect", "if", "else", ACTION_KEYS});
+        TapArea t;
+        t.rect = rect(o[u"rect"], p + QStringLiteral(".rect"));
+        t.name = o.contains(u"name") ? string(o[u"name"], p + QStringLiteral(".name"))
+                                     : QStringLiteral("tap%1").arg(i);
+        t.conditions = conditions(o[u"if"], p + QStringLiteral(".if"));
+        t.action = action(o, p);
+        if (o.contains(u"else")) {
+            const QJsonObject e = object(o[u"else"], p + QStringLiteral(".else"));
+            checkKeys(e, p + QStringLiteral(".else"), {ACTION_KEYS});
+            t.otherwise = action(e, p + QStringLiteral(".else"));
+        }
+        out.append(t);
+    }
+    return out;
+}
+
+void checkAction(const Action &a, const Scenario &s, const QString &path)
+{
+    if (!a.gotoScreen.isEmpty() && !s.screen(a.gotoScreen))
+        fail(path, QStringLiteral("no screen named \"%1\"").arg(a.gotoScreen));
+}
+
+} // namespace
+
+std::optional<Scenario> parseScenario(const QByteArray &json, const QString &baseDir, QString *error)
+{
+    QJsonParseError perr;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &perr);
+    if (perr.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("not valid JSON at offset %1: %2").arg(perr.offset).arg(perr.errorString());
+        return std::nullopt;
+    }
+    try {
+        const QJsonObject root = object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), QStringLiteral("scenario"));
+        checkKeys(root, QStringLiteral("scenario"),
+                  {"name", "package", "home", "launch", "initial", "reboot_ms", "counters", "props", "packages",
+                   "screens", "overlays", "faults"});
+        Scenario s;
+        s.name = root.contains(u"name") ? string(root[u"name"], QStringLiteral("name")) : QString();
+        if (root.contains(u"package"))
+            s.package = string(root[u"package"], QStringLiteral("package"));
+        if (root.contains(u"reboot_ms"))
+            s.rebootMs = integer(root[u"reboot_ms"], QStringLiteral("reboot_ms"), 0);
+        s.counters = counterMap(root[u"counters"], QStringLiteral("counters"));
+
+        s.props = {{QStringLiteral("ro.build.version.release"), QStringLiteral("9")},
+                   {QStringLiteral("ro.build.version.sdk"), QStringLiteral("28")},
+                   {QStringLiteral("ro.product.model"), QStringLiteral("SimPhone")},
+                   {QStringLiteral("ro.product.name"), QStringLiteral("sim")},
+                   {QStringLiteral("ro.product.device"), QStringLiteral("sim")},
+                   {QStringLiteral("ro.product.manufacturer"), QStringLiteral("Quorvantix")}};
+        if (root.contains(u"props")) {
+            const QJsonObject o = object(root[u"props"], QStringLiteral("props"));
+            for (auto it = o.begin(); it != o.end(); ++it)
+                s.props.insert(it.key(), string(it.value(), QStringLiteral("props.") + it.key()));
+        }
+        if (root.contains(u"packages")) {
+            const QJsonObject o = object(root[u"packages"], QStringLiteral("packages"));
+            for (auto it = o.begin(); it != o.end(); ++it)
+                s.packages.insert(it.key(), string(it.value(), QStringLiteral("packages.") + it.key()));
+        } else {
+            s.packages.insert(s.package, QStringLiteral("1.0.0"));
+        }
+
+        const QJsonArray screens = array(root[u"screens"], QStringLiteral("screens"));
+        if (screens.isEmpty())
+            fail(QStringLiteral("screens"), QStringLiteral("a scenario needs at least one screen"));
+        QSet<QString> names;
+        for (qsizetype i = 0; i < screens.size(); ++i) {
+            const QString p = QStringLiteral("screens[%1]").arg(i);
+            const QJsonObject o = object(screens[i], p);
+            checkKeys(o, p, {"name", "background", "picture", "elements", "taps", "after", "back"});
+            Screen sc;
+            sc.name = string(o[u"name"], p + QStringLiteral(".name"));
+            if (sc.name.isEmpty() || names.contains(sc.name))
+                fail(p + QStringLiteral(".name"), QStringLiteral("screen names must be unique and not empty"));
+            names.insert(sc.name);
+            if (o.contains(u"background"))
+                sc.background = color(o[u"background"], p + QStringLiteral(".background"));
+            if (o.contains(u"picture")) {
+                const QString f = string(o[u"picture"], p + QStringLiteral(".picture"));
+                sc.backgroundImage = QDir(baseDir).absoluteFilePath(f);
+                if (!QFileInfo::exists(sc.backgroundImage))
+                    fail(p + QStringLiteral(".picture"), QStringLiteral("file not found: ") + sc.backgroundImage);
+            }
+            sc.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
+            sc.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
+            if (o.contains(u"after")) {
+                QJsonArray a = o[u"after"].isObject() ? QJsonArray{o[u"after"]} : array(o[u"after"], p + QStringLiteral(".after"));
+                for (qsizetype j = 0; j < a.size(); ++j) {
+                    const QString q = QStringLiteral("%1.after[%2]").arg(p).arg(j);
+                    const QJsonObject t = object(a[j], q);
+                    checkKeys(t, q, {"ms", "if", ACTION_KEYS});
+                    TimedTransition tt;
+                    tt.ms = integer(t[u"ms"], q + QStringLiteral(".ms"), 0);
+                    tt.conditions = conditions(t[u"if"], q + QStringLiteral(".if"));
+                    tt.action = action(t, q);
+                    sc.after.append(tt);
+                }
+            }
+            if (o.contains(u"back")) {
+                const QJsonObject b = object(o[u"back"], p + QStringLiteral(".back"));
+                checkKeys(b, p + QStringLiteral(".back"), {ACTION_KEYS});
+                sc.back = action(b, p + QStringLiteral(".back"));
+            }
+            s.screens.append(sc);
+        }
+
+        if (root.contains(u"overlays")) {
+            const QJsonArray a = array(root[u"overlays"], QStringLiteral("overlays"));
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                const QString p = QStringLiteral("overlays[%1]").arg(i);
+                const QJsonObject o = object(a[i], p);
+                checkKeys(o, p, {"name", "screens", "at", "every", "random", "on_enter", "modal", "elements", "taps"});
+                Overlay ov;
+                ov.name = o.contains(u"name") ? string(o[u"name"], p + QStringLiteral(".name")) : QStringLiteral("overlay%1").arg(i);
+                if (o.contains(u"screens")) {
+                    const QJsonArray sa = array(o[u"screens"], p + QStringLiteral(".screens"));
+                    for (qsizetype j = 0; j < sa.size(); ++j)
+                        ov.screens.append(string(sa[j], QStringLiteral("%1.screens[%2]").arg(p).arg(j)));
+                }
+                int triggers = 0;
+                if (o.contains(u"at")) {
+                    ++triggers;
+                    ov.trigger = Overlay::Trigger::At;
+                    ov.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
+                }
+                if (o.contains(u"every")) {
+                    ++triggers;
+                    ov.trigger = Overlay::Trigger::Every;
+                    ov.every = integer(o[u"every"], p + QStringLiteral(".every"), 1);
+                }
+                if (o.contains(u"random")) {
+                    ++triggers;
+                    ov.trigger = Overlay::Trigger::Random;
+                    const QString q = p + QStringLiteral(".random");
+                    const QJsonObject r = object(o[u"random"], q);
+                    checkKeys(r, q, {"min_ms", "max_ms", "seed"});
+                    ov.minMs = integer(r[u"min_ms"], q + QStringLiteral(".min_ms"), 1);
+                    ov.maxMs = integer(r[u"max_ms"], q + QStringLiteral(".max_ms"), ov.minMs);
+                    if (r.contains(u"seed"))
+                        ov.seed = quint32(integer(r[u"seed"], q + QStringLiteral(".seed"), 0));
+                }
+                if (o.contains(u"on_enter")) {
+                    ++triggers;
+                    ov.trigger = Overlay::Trigger::OnEnter;
+                    ov.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
+                }
+                if (triggers != 1)
+                    fail(p, QStringLiteral("an overlay needs exactly one of \"at\", \"every\", \"random\", \"on_enter\""));
+                if (o.contains(u"modal"))
+                    ov.modal = boolean(o[u"modal"], p + QStringLiteral(".modal"));
+                ov.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
+                ov.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
+                s.overlays.append(ov);
+            }
+        }
+
+        if (root.contains(u"faults")) {
+            const QJsonArray a = array(root[u"faults"], QStringLiteral("faults"));
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                const QString p = QStringLiteral("faults[%1]").arg(i);
+                const QJsonObject o = object(a[i], p);
+                checkKeys(o, p, {"kind", "at", "after_screencaps", "on_enter", "repeat", "ms", "count", "text"});
+                Fault f;
+                const QString kind = string(o[u"kind"], p + QStringLiteral(".kind"));
+                bool known = false;
+                for (auto k : {Fault::Kind::Freeze, Fault::Kind::Drop, Fault::Kind::Garbage, Fault::Kind::Truncated,
+                               Fault::Kind::Error})
+                    if (faultKindName(k) == kind) {
+                        f.kind = k;
+                        known = true;
+                    }
+                if (!known)
+                    fail(p + QStringLiteral(".kind"),
+                         QStringLiteral("expected \"freeze\", \"drop\", \"garbage\", \"truncated\" or \"error\""));
+                int triggers = 0;
+                if (o.contains(u"at")) {
+                    ++triggers;
+                    f.trigger = Fault::Trigger::At;
+                    f.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
+                }
+                if (o.contains(u"after_screencaps")) {
+                    ++triggers;
+                    f.trigger = Fault::Trigger::AfterScreencaps;
+                    f.afterScreencaps = int(integer(o[u"after_screencaps"], p + QStringLiteral(".after_screencaps"), 0));
+                }
+                if (o.contains(u"on_enter")) {
+                    ++triggers;
+                    f.trigger = Fault::Trigger::OnEnter;
+                    f.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
+                }
+                if (triggers != 1)
+                    fail(p, QStringLiteral("a fault needs exactly one of \"at\", \"after_screencaps\", \"on_enter\""));
+                if (o.contains(u"repeat"))
+                    f.repeat = boolean(o[u"repeat"], p + QStringLiteral(".repeat"));
+                if (o.contains(u"ms"))
+                    f.ms = integer(o[u"ms"], p + QStringLiteral(".ms"), 0);
+                if (o.contains(u"count"))
+                    f.count = int(integer(o[u"count"], p + QStringLiteral(".count"), 1));
+                if (o.contains(u"text"))
+                    f.text = string(o[u"text"], p + QStringLiteral(".text"));
+                s.faults.append(f);
+            }
+        }
+
+        // Names that must exist.
+        s.initial = root.contains(u"initial") ? string(root[u"initial"], QStringLiteral("initial")) : s.screens.first().name;
+        if (root.contains(u"home"))
+            s.home = string(root[u"home"], QStringLiteral("home"));
+        s.launch = root.contains(u"launch") ? string(root[u"launch"], QStringLiteral("launch"))
+                                             : (s.initial != s.home ? s.initial : QString());
+        for (const auto &[key, value] : {std::pair{"initial", s.initial}, {"home", s.home}, {"launch", s.launch}})
+            if (!value.isEmpty() && !s.screen(value))
+                fail(QLatin1String(key), QStringLiteral("no screen named \"%1\"").arg(value));
+        if (s.launch.isEmpty())
+            fail(QStringLiteral("launch"), QStringLiteral("name the first screen of the game"));
+        for (qsizetype i = 0; i < s.screens.size(); ++i) {
+            const Screen &sc = s.screens[i];
+            const QString p = QStringLiteral("screens[%1]").arg(i);
+            for (qsizetype j = 0; j < sc.taps.size(); ++j) {
+                checkAction(sc.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+                if (sc.taps[j].otherwise)
+                    checkAction(*sc.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+            }
+            for (qsizetype j = 0; j < sc.after.size(); ++j)
+                checkAction(sc.after[j].action, s, QStringLiteral("%1.after[%2]").arg(p).arg(j));
+            if (sc.back)
+                checkAction(*sc.back, s, p + QStringLiteral(".back"));
+        }
+        for (qsizetype i = 0; i < s.overlays.size(); ++i) {
+            const Overlay &ov = s.overlays[i];
+            const QString p = QStringLiteral("overlays[%1]").arg(i);
+            for (const QString &n : ov.screens)
+                if (!s.screen(n))
+                    fail(p + QStringLiteral(".screens"), QStringLiteral("no screen named \"%1\"").arg(n));
+            if (!ov.onEnter.isEmpty() && !s.screen(ov.onEnter))
+                fail(p + QStringLiteral(".on_enter"), QStringLiteral("no screen named \"%1\"").arg(ov.onEnter));
+            for (qsizetype j = 0; j < ov.taps.size(); ++j) {
+                checkAction(ov.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+                if (ov.taps[j].otherwise)
+                    checkAction(*ov.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+            }
+        }
+        for (qsizetype i = 0; i < s.faults.size(); ++i)
+            if (!s.faults[i].onEnter.isEmpty() && !s.screen(s.faults[i].onEnter))
+                fail(QStringLiteral("faults[%1].on_enter").arg(i), QStringLiteral("no screen named \"%1\"").arg(s.faults[i].onEnter));
+        return s;
+    } catch (const ParseError &e) {
+        if (error)
+            *error = e.message;
+        return std::nullopt;
+    }
+}
+
+std::optional<Scenario> loadScenarioFile(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+        return std::nullopt;
+    }
+    QString err;
+    auto s = parseScenario(f.readAll(), QFileInfo(path).absolutePath(), &err);
+    if (!s && error)
+        *error = QStringLiteral("%1: %2").arg(path, err);
+    return s;
+}
+
+} // namespace qv::sim
