@@ -45,37 +45,47 @@ Translations::Translations()
                 const int key = tab > 0 ? line.left(tab).toInt(&ok) : 0;
                 if (!ok)
                     continue;
-                QString text = line.mid(tab + 1);
-                text.replace("\\n", "\n").replace("\\t", "\t");
-                table.insert(key, text);
+                QStringList texts = line.mid(tab + 1).split('\t');
+                for (QString &text : texts)
+                    text.replace("\\n", "\n").replace("\\t", "\t");
+                table.insert(key, texts);
             }
         }
     }
 }
 
-void Translations::setLanguage(const QString &code)
+void Translations::setLanguage(const QString &code) { lang_ = code.toUpper(); }
+
+const QHash<int, QStringList> *Translations::table(const QString &code) const
 {
-    if (languageIndex(code) >= 0)
-        lang_ = code.toUpper();
+    const QString upper = code.toUpper();
+    const QString lang = upper == "PT" || upper == "EN" || upper == "ES" ? upper : QStringLiteral("KO");
+    const auto it = byLang_.constFind(lang);
+    return it == byLang_.cend() ? nullptr : &*it;
 }
 
 QString Translations::text(int key, const QString &code) const
 {
-    const auto table = byLang_.constFind(code);
-    if (table == byLang_.cend())
-        return {};
-    return table->value(key);
+    const QStringList texts = list(key, code);
+    return texts.isEmpty() ? QString() : texts.first();
+}
+
+QStringList Translations::list(int key, const QString &code) const
+{
+    const auto *t = table(code);
+    return t ? t->value(key) : QStringList();
 }
 
 bool Translations::has(int key, const QString &code) const
 {
-    const auto table = byLang_.constFind(code);
-    return table != byLang_.cend() && table->contains(key);
+    const auto *t = table(code);
+    return t && t->contains(key);
 }
 
 QList<int> Translations::keys(const QString &code) const
 {
-    QList<int> k = byLang_.value(code).keys();
+    const auto *t = table(code);
+    QList<int> k = t ? t->keys() : QList<int>();
     std::sort(k.begin(), k.end());
     return k;
 }
