@@ -140,10 +140,10 @@ TEST_F(LocalDbTest, CorruptFileIsReportedAndLeftAlone)
 
 TEST_F(LocalDbTest, TaskSetNamesThatLeaveTheFolderAreRefused)
 {
-    for (const QString bad : {"../evil", "a/b", "a\\b", "..", "x..y", QString("tab\there"), QString("nl\nx"), QString(QChar(0x7f))})
+    for (const QString &bad : QStringList{"../evil", "a/b", "a\\b", "..", "x..y", QString("tab\there"), QString("nl\nx"), QString(QChar(0x7f))})
         EXPECT_FALSE(tasksets::checkName(bad).isEmpty()) << bad.toStdString();
     EXPECT_EQ(tasksets::checkName("   "), "Choose a name before proceeding");
-    for (const QString good : {"Farm night", "dungeons-B10", "룬 작업", " spaced "})
+    for (const QString &good : QStringList{"Farm night", "dungeons-B10", "룬 작업", " spaced "})
         EXPECT_TRUE(tasksets::checkName(good).isEmpty()) << good.toStdString();
     dm().Idioma = "PT";
     EXPECT_EQ(tasksets::checkName(""), "Escolha um nome antes de continuar");

@@ -37,7 +37,7 @@ TEST(SessionRecord, DerivesFileNameAndPortsFromTheAddress)
 TEST(SessionRecord, SerialWithoutPortDigitsStillGetsValidStablePorts)
 {
     // A USB phone: the plain rule would give "-P 158M1".
-    for (const QString serial : {"R58M12ABCDE", "127.0.0.1:555", "ZY22"}) {
+    for (const QString &serial : QStringList{"R58M12ABCDE", "127.0.0.1:555", "ZY22"}) {
         SCOPED_TRACE(serial.toStdString());
         const DeviceDerivation a = deriveFromDevice(serial);
         bool ok = false;
