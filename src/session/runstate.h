@@ -50,9 +50,10 @@ struct RunState {
     bool ExecutandoWorldBoss = false;
     bool LDScroll = false, LSElvenRanger = false; // reroll reward state
 
-    // Statistics counters.
+    // Statistics counters (the status panel reads them; src/status/stats.h).
     int Vitoria = 0, Derrota = 0;
     int RunaRec = 0, RunaVend = 0;
+    int Grinds = 0, Gems = 0, VarGeral = 0;
 
     // When the daily quest and the special gift were last done (task dispatcher).
     QDateTime DateDailyQuest;

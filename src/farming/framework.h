@@ -1,0 +1,101 @@
+#pragma once
+// What the battle activities share: the activity of each tab with its timers, the screens that
+// end a battle, the reward pop-ups and the "x30" tick box, all as data. The activity units walk
+// these tables; none of them copies a search.
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+// A template search in a rectangle of the 1280 x 720 game screen (left, top, right, bottom).
+struct TemplateSearch {
+    const char *file;
+    int tolerance;
+    int x1, y1, x2, y2;
+};
+
+// A fixed game-screen point.
+struct GamePoint {
+    int x, y;
+};
+
+// Tabs of the main tab control; the index is the module index stored in tasks and settings.
+namespace Tab {
+constexpr int Dungeons = 0, RiftRaid = 1, TOA = 2, Beasts = 3, RTA = 4, EXP = 5, Dimension = 6, Arena = 7,
+              PowerUp = 8, Tasks = 9, Reroll = 10, Extra = 11, Settings = 12, FilterSettings = 13;
+constexpr int None = 99; // `ModuloGuardado`: nothing to resume
+}
+
+struct ActivityRow {
+    int tab;
+    const char *caption;
+    const char *pathTimer;  // empty when the tab has no activity
+    const char *runTimer;
+    const char *chestTimer;
+};
+
+// One row per tab 0..13.
+const QList<ActivityRow> &activityTable();
+
+// The first four EXP locations are Cairos dungeons and run on the dungeon timers.
+bool expUsesDungeonTimers(int expIndex);
+// The timer a dispatcher enables to start the activity of a tab (empty when the tab has none).
+QString pathTimerFor(int tab, int expIndex);
+// The timer the watchdog enables when it finds the tab's battle already on screen.
+QString runTimerFor(int tab, int expIndex);
+
+// --- Battle end ---------------------------------------------------------------------------------
+
+enum class BattleScreen {
+    Preparation,          // "Batalha.bmp"
+    RepeatPreparation,    // repeat-battle preparation
+    Home,                 // the island's main screen
+    Victory,              // dungeon-family victory screen
+    DefeatBanner,
+    ReviveOffer,          // "NoRevive.bmp": a refused revive is one defeat
+    OutOfEnergy,
+    RepeatFinished,
+    RepeatRunning,
+    ConfirmEndRepeat,
+    SiegePopup,
+    InventoryFull,
+    DontShowAgain,
+    LevelUp,
+    SellHighGrade,
+};
+
+struct BattleScreenRule {
+    BattleScreen screen;
+    const char *name;
+    QList<TemplateSearch> searches; // tried in order; the first one found decides
+    QList<GamePoint> taps;          // fixed taps of the rule (empty: click the found template or nothing)
+};
+
+const QList<BattleScreenRule> &battleEndVocabulary();
+const BattleScreenRule &battleScreenRule(BattleScreen screen);
+
+// --- Reward pop-ups (`ReceberRecompensa`) -------------------------------------------------------
+
+struct RewardRule {
+    QList<TemplateSearch> searches; // alternatives, in order
+    bool clickFound;                // click the found template, else tap `tap`
+    GamePoint tap;
+};
+// The 28 pop-ups in the order they are tried; the first found is dismissed and ends the routine.
+const QList<RewardRule> &rewardRules();
+// Clicked when present when none of the above was found (the routine then answers false).
+const QList<TemplateSearch> &rewardFallbackClicks();
+
+// --- "Repeat Battle x30" tick box (`VerificaRepeatBattlex30`) ------------------------------------
+
+struct RepeatX30Variant {
+    TemplateSearch ticked;
+    TemplateSearch unticked;
+    GamePoint tap;
+};
+// Rift raid (tab 1) and beasts (tab 3) have their own variant; every other tab the common one.
+const RepeatX30Variant &repeatX30Variant(int tab);
+// The box must be ticked when the setting is on, except while the daily quest drives the run.
+bool repeatX30Wanted(bool chkRepeatBattlex30, bool ExecutandoDailyQuest);
+
+} // namespace qv
