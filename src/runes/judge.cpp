@@ -421,7 +421,7 @@ QString MensagemExplicativaEficiencia(const QString &language)
 {
     const Translations &t = Translations::instance();
     const QString code = language.toUpper();
-    if (t.has(kEfficiencyExplanation, code))
+    if (languageIndex(code) >= 0 && t.has(kEfficiencyExplanation, code))
         return t.text(kEfficiencyExplanation, code);
     return t.text(kEfficiencyExplanation, QStringLiteral("EN"));
 }

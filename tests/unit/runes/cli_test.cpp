@@ -1,0 +1,52 @@
+#include "filter_fixture.h"
+
+#include <QProcess>
+
+namespace {
+struct CliRun {
+    int status;
+    QString out, err;
+};
+CliRun cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QString(QV_BIN_DIR) + "/quorvantix-cli", args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+TEST_F(FilterFiles, CommandLineJudgeEfficiencyExplain)
+{
+    const QString db = file("cliFiltro.db");
+    ASSERT_TRUE(qv::runefilter::createDatabase(db, ""));
+    addFilter(db, {{"Nome", "speed"}, {"Tipo11", 1}, {"Raridade3", 1}, {"Slot2", 1}, {"Star6", 1}, {"Main01", 1}});
+    const QStringList base{"--data-dir", dir.path(), "rune"};
+    const struct {
+        QStringList args;
+        int status;
+        const char *out;
+    } cases[] = {
+        {{"judge", "--db", db, "Tipo11Raridade3Slot2Star6Main01Sub1504"}, 0, "keep speed\n"},
+        {{"judge", "--db", db, "Tipo11Raridade2Slot2Star6Main01"}, 0, "sell\n"},
+        {{"judge", "--db", db, "Tipo11RaridadeXSlot2Star6Main01"}, 0, "keep\n"},
+        {{"judge", "--db", db, "--world-boss", "Tipo11RaridadeXSlot2Star6Main01"}, 0, "sell\n"},
+        {{"efficiency", "SPD +6", "CRI Rate +5%", "ATK +8%", "HP +250"}, 0, "25\n"},
+        {{"judge", "--db", db, "Tipo11Raridade3SlotStar6Main01"}, 2, ""},             // malformed
+        {{"judge", "--db", file("nothere.db"), "Tipo11Raridade3Slot2Star6Main01"}, 1, ""}, // unreadable
+        {{"judge", "Tipo11Raridade3Slot2Star6Main01"}, 2, ""},                       // no --db
+    };
+    for (const auto &c : cases) {
+        const CliRun r = cli(base + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
+        if (c.status != 0)
+            EXPECT_FALSE(r.err.isEmpty());
+    }
+    const CliRun explain = cli(base + QStringList{"explain", "--db", db, "Tipo11Raridade3Slot3Star6Main01"});
+    EXPECT_EQ(explain.status, 0);
+    EXPECT_TRUE(explain.out.contains("filter 1 \"speed\": rejects")) << explain.out.toStdString();
+    EXPECT_TRUE(explain.out.contains("slot 3 (Slot3): NO"));
+    EXPECT_TRUE(explain.out.endsWith("sell\n"));
+}
