@@ -1,0 +1,438 @@
+#include "ui/main/tfrmmain.h"
+
+#include "session/config.h"
+#include "status/translations.h"
+#include "ui/main/radiogroup.h"
+#include "ui/main/traduzir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace qv::ui {
+namespace {
+
+struct PageDef {
+    const char *name;
+    const char *caption;
+};
+// Order and captions are fixed: the index of pageMain is the module index stored in tasks and
+// settings, and the scheduler selects pages by it.
+constexpr PageDef kMainPages[] = {
+    {"tabDungeons", "Dungeons"}, {"tabRaid", "Rift Raid"},  {"tabTOA", "TOA"},     {"tabBeasts", "Beasts"},
+    {"RTA", "RTA"},              {"tabEXP", "EXP"},         {"tabDimension", "Dimension"},
+    {"tbArena", "Arena"},        {"tbRunas", "Power-Up"},   {"tbTasks", "Tasks"},  {"tabReroll", "Reroll"},
+    {"TabSheet5", "Extra"},      {"tabConfigs", "Settings"}, {"TabSheet7", "Filter Settings"},
+};
+constexpr PageDef kConfigPages[] = {
+    {"tsGeral", "General"},        {"tsMagicShop", "Magic Shop"}, {"tsGVG", "Guild Rival Battle"},
+    {"tsDailyQuest", "DailyQuest"}, {"tsHumanizacao", "Humanization"}, {"tsAgendamento", "Scheduling"},
+    {"tsAutoFarm", "AutoFarm"},    {"tsPrints", "Prints"},         {"tsClicks", "Clicks"},
+};
+constexpr int kTasksPage = 9;
+constexpr int kSettingsPage = 12;
+
+QString groupObjectName(const QString &group)
+{
+    if (group.startsWith("gp"))
+        return group;
+    QString n = "gb";
+    for (const QChar c : group)
+        if (c.isLetterOrNumber())
+            n += c;
+    return n;
+}
+
+QPushButton *tagged(QPushButton *b, int key, const QString &name)
+{
+    b->setObjectName(name);
+    b->setProperty(kTagProperty, key);
+    return b;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent), settings_(settings)
+{
+    setObjectName("frmMain");
+    setWindowTitle("Quorvantix");
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+
+    pageMain_ = new QTabWidget(central);
+    pageMain_->setObjectName("pageMain");
+    for (const auto &p : kMainPages) {
+        QWidget *extra = nullptr;
+        const QString name = QString::fromLatin1(p.name);
+        if (name == "tabConfigs") {
+            pgConfigs_ = new QTabWidget;
+            pgConfigs_->setObjectName("pgConfigs");
+            for (const auto &cp : kConfigPages)
+                pgConfigs_->addTab(buildPage(QString("tabConfigs/") + cp.name), QString::fromLatin1(cp.caption));
+            for (int i = 0; i < pgConfigs_->count(); ++i)
+                pgConfigs_->widget(i)->setObjectName(QString::fromLatin1(kConfigPages[i].name));
+            extra = new QWidget;
+            auto *v = new QVBoxLayout(extra);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->addWidget(pgConfigs_);
+            auto *foot = new QHBoxLayout;
+            auto *save = tagged(new QPushButton("Save settings"), 148, "btnSaveConfig");
+            auto *load = tagged(new QPushButton("Load settings"), 149, "btnLoadConfig");
+            connect(save, &QPushButton::clicked, this, &TfrmMain::saveSettingsToPlace);
+            connect(load, &QPushButton::clicked, this, &TfrmMain::loadSettingsFromPlace);
+            foot->addWidget(save);
+            foot->addWidget(load);
+            foot->addStretch();
+            v->addLayout(foot);
+        } else if (name == "tabRaid" || name == "tabBeasts" || name == "tabDimension") {
+            auto *basic = tagged(new QPushButton("Load basic settings"), 108, "btnBasic" + name.mid(3));
+            auto apply = name == "tabRaid" ? &config::applyBasicRiftGrinds
+                         : name == "tabBeasts" ? &config::applyBasicBeastGems
+                                               : &config::applyBasicDimension;
+            connect(basic, &QPushButton::clicked, this, [this, apply] { loadBasic(apply); });
+            extra = basic;
+        }
+        QWidget *page = buildPage(name, extra);
+        page->setObjectName(name);
+        pageMain_->addTab(page, QString::fromLatin1(p.caption));
+    }
+    layout->addWidget(pageMain_, 1);
+
+    // Run buttons with their hot keys, each with the small label of its key.
+    auto *run = new QHBoxLayout;
+    struct RunDef {
+        QPushButton **button;
+        const char *name, *caption, *key;
+        int tag;
+    };
+    const RunDef runs[] = {
+        {&btStart_, "btStart", "Start", "Alt+F5", 1901},       {&btnPause_, "btnPause", "Pause", "Alt+F6", 1902},
+        {&btnContinue_, "btnContinue", "Continue", "Alt+F7", 1903}, {&btstop_, "btstop", "Stop", "Alt+F8", 1904},
+        {&btEsconder_, "btEsconder", "Hide", "Alt+F9", 1905},
+    };
+    for (const auto &r : runs) {
+        *r.button = tagged(new QPushButton(QString::fromLatin1(r.caption)), r.tag, QString::fromLatin1(r.name));
+        auto *keyLabel = new QLabel(QString::fromLatin1(r.key));
+        keyLabel->setObjectName(QString("lbl") + r.name);
+        QPushButton *b = *r.button;
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(r.key)), this);
+        connect(shortcut, &QShortcut::activated, b, [b] {
+            if (b->isEnabled() && b->isVisible())
+                b->click();
+        });
+        run->addWidget(b);
+        run->addWidget(keyLabel);
+    }
+    run->addStretch();
+    layout->addLayout(run);
+
+    // Developer test panel below the run buttons.
+    auto *test = new QGroupBox("Developer test panel");
+    test->setObjectName("panelTest");
+    test->setProperty(kTagProperty, 1906);
+    auto *testGrid = new QGridLayout(test);
+    int row = 0, col = 0;
+    for (const auto &c : controlCatalogue()) {
+        if (qstrcmp(c.page, "panelTest") != 0)
+            continue;
+        auto *cell = new QWidget;
+        auto *g = new QGridLayout(cell);
+        g->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(c.objectName());
+        if (!c.isBoolKind())
+            g->addWidget(label, 0, 0);
+        else
+            delete label;
+        makeControl(c, g, 0);
+        testGrid->addWidget(cell, row, col);
+        if (++col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    auto *pick = tagged(new QPushButton("Pick coordinates"), 1907, "btnXY");
+    testGrid->addWidget(pick, row, col);
+    layout->addWidget(test);
+    setCentralWidget(central);
+
+    status_ = new QLabel;
+    status_->setObjectName("lblStatus");
+    statistics_ = new QLabel;
+    statistics_->setObjectName("lblStatistics");
+    statusBar()->addWidget(status_, 3);
+    statusBar()->addPermanentWidget(statistics_, 1);
+
+    connect(&settings_, &Settings::valueChanged, this, &TfrmMain::showValue);
+    connect(&settings_, &Settings::stateChanged, this, &TfrmMain::showState);
+    connect(&settings_, &Settings::elementChanged, this, &TfrmMain::showElement);
+    for (const auto &c : controlCatalogue()) {
+        showValue(c.id);
+        showState(c.id);
+    }
+    for (const char *e : {"gpMagicShop", "gpHorariosADB"})
+        showElement(QString::fromLatin1(e));
+    pageMain_->setCurrentIndex(0);
+    pgConfigs_->setCurrentIndex(0);
+}
+
+QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
+{
+    auto *page = new QWidget;
+    auto *outer = new QVBoxLayout(page);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget;
+    auto *groups = new QGridLayout(inner);
+    QHash<QString, QGridLayout *> byGroup;
+    int n = 0;
+    for (const auto &c : controlCatalogue()) {
+        if (pageName != QString::fromLatin1(c.page))
+            continue;
+        const QString group = QString::fromUtf8(c.group);
+        QGridLayout *grid = byGroup.value(group);
+        if (!grid) {
+            auto *box = new QGroupBox(group);
+            box->setObjectName(groupObjectName(group));
+            grid = new QGridLayout(box);
+            byGroup.insert(group, grid);
+            groups->addWidget(box, n / 3, n % 3, Qt::AlignTop);
+            ++n;
+        }
+        makeControl(c, grid, grid->rowCount());
+    }
+    groups->setRowStretch(n / 3 + 1, 1);
+    scroll->setWidget(inner);
+    if (pageName == "tabConfigs" && extraTop) {
+        // The finish and stand-by choices sit above the settings pages.
+        outer->addWidget(scroll, 1);
+        outer->addWidget(extraTop, 3);
+    } else {
+        outer->addWidget(scroll, 1);
+        if (extraTop)
+            outer->addWidget(extraTop, 0, Qt::AlignLeft);
+    }
+    return page;
+}
+
+QWidget *TfrmMain::makeControl(const ControlInfo &c, QGridLayout *grid, int row)
+{
+    const QString caption = QString::fromUtf8(c.caption);
+    QWidget *w = nullptr;
+    switch (c.kind) {
+    case CtlKind::Check: w = new QCheckBox(caption); break;
+    case CtlKind::RadioButton: w = new QRadioButton(caption); break;
+    case CtlKind::RadioGroup: {
+        auto *rg = new RadioGroup;
+        rg->setObjectName(c.objectName());
+        rg->setTitle(caption);
+        w = rg;
+        break;
+    }
+    case CtlKind::Combo:
+    case CtlKind::ComboEx: w = new QComboBox; break;
+    case CtlKind::Edit: {
+        auto *e = new QLineEdit;
+        if (c.digitsOnly())
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*"), e));
+        w = e;
+        break;
+    }
+    case CtlKind::Spin: {
+        auto *s = new QSpinBox;
+        s->setRange(c.min, c.max);
+        w = s;
+        break;
+    }
+    case CtlKind::Time: {
+        auto *t = new QTimeEdit;
+        t->setDisplayFormat("HH'h'mm'm'");
+        w = t;
+        break;
+    }
+    }
+    w->setObjectName(c.objectName());
+    if (c.isBoolKind() || c.kind == CtlKind::RadioGroup) {
+        if (c.tag > 0)
+            w->setProperty(kTagProperty, c.tag);
+        grid->addWidget(w, row, 0, 1, 2);
+    } else {
+        if (!caption.isEmpty()) {
+            auto *label = new QLabel(caption);
+            label->setObjectName("lbl" + c.objectName());
+            if (c.tag > 0)
+                label->setProperty(kTagProperty, c.tag);
+            label->setBuddy(w);
+            labels_.insert(static_cast<int>(c.id), label);
+            grid->addWidget(label, row, 0);
+        }
+        grid->addWidget(w, row, 1);
+    }
+    widgets_.insert(static_cast<int>(c.id), w);
+    bind(c, w);
+    return w;
+}
+
+void TfrmMain::bind(const ControlInfo &c, QWidget *w)
+{
+    const Ctl id = c.id;
+    Settings *s = &settings_;
+    if (auto *cb = qobject_cast<QCheckBox *>(w))
+        connect(cb, &QCheckBox::toggled, this, [s, id](bool on) { s->setChecked(id, on); });
+    else if (auto *rb = qobject_cast<QRadioButton *>(w)) {
+        rb->setAutoExclusive(false); // the model keeps the groups exclusive
+        connect(rb, &QRadioButton::clicked, this, [s, id] { s->setChecked(id, true); });
+    } else if (auto *rg = qobject_cast<RadioGroup *>(w))
+        connect(rg, &RadioGroup::itemIndexChanged, this, [s, id](int i) { s->setIndex(id, i); });
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        connect(combo, &QComboBox::currentIndexChanged, this, [s, id](int i) { s->setIndex(id, i); });
+    else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        connect(e, &QLineEdit::textEdited, this, [s, id](const QString &t) { s->setText(id, t); });
+        if (c.digitsOnly()) // an emptied number field reads "0" again when left
+            connect(e, &QLineEdit::editingFinished, this, [s, id, e] {
+                if (e->text().isEmpty())
+                    s->setText(id, "0");
+            });
+    } else if (auto *sp = qobject_cast<QSpinBox *>(w))
+        connect(sp, &QSpinBox::valueChanged, this, [s, id](int v) { s->setNumber(id, v); });
+    else if (auto *t = qobject_cast<QTimeEdit *>(w))
+        connect(t, &QTimeEdit::timeChanged, this, [s, id](const QTime &v) { s->setTime(id, v); });
+}
+
+void TfrmMain::showValue(Ctl id)
+{
+    QWidget *w = controlWidget(id);
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
+    if (auto *cb = qobject_cast<QCheckBox *>(w))
+        cb->setChecked(settings_.checked(id));
+    else if (auto *rb = qobject_cast<QRadioButton *>(w))
+        rb->setChecked(settings_.checked(id));
+    else if (auto *rg = qobject_cast<RadioGroup *>(w)) {
+        if (rg->items().isEmpty())
+            rg->setItems(settings_.items(id));
+        rg->setItemIndex(settings_.index(id));
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (combo->count() != settings_.items(id).size()) {
+            combo->clear();
+            combo->addItems(settings_.items(id));
+        }
+        combo->setCurrentIndex(settings_.index(id));
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text() != settings_.text(id))
+            e->setText(settings_.text(id));
+    } else if (auto *sp = qobject_cast<QSpinBox *>(w))
+        sp->setValue(settings_.number(id));
+    else if (auto *t = qobject_cast<QTimeEdit *>(w))
+        t->setTime(settings_.time(id));
+}
+
+void TfrmMain::showState(Ctl id)
+{
+    QWidget *w = controlWidget(id);
+    if (!w)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        QStringList current;
+        for (int i = 0; i < combo->count(); ++i)
+            current << combo->itemText(i);
+        if (current != settings_.items(id)) {
+            const QSignalBlocker block(combo);
+            combo->clear();
+            combo->addItems(settings_.items(id));
+            combo->setCurrentIndex(settings_.index(id));
+        }
+    }
+    w->setEnabled(settings_.enabled(id));
+    w->setVisible(settings_.visible(id));
+    if (QWidget *label = labels_.value(static_cast<int>(id))) {
+        label->setEnabled(settings_.enabled(id));
+        label->setVisible(settings_.visible(id));
+    }
+}
+
+void TfrmMain::showElement(const QString &name)
+{
+    if (auto *w = findChild<QWidget *>(name)) {
+        w->setEnabled(settings_.elementEnabled(name));
+        w->setVisible(settings_.elementVisible(name));
+    }
+}
+
+void TfrmMain::Traduzir()
+{
+    const QString lang = Translations::instance().language();
+    translateWidgetTree(this, lang);
+    // Captions that only the Portuguese window changes.
+    const bool pt = lang == "PT";
+    pageMain_->setTabText(kTasksPage, pt ? "Tarefas" : kMainPages[kTasksPage].caption);
+    pageMain_->setTabText(kSettingsPage, pt ? "Configurações" : kMainPages[kSettingsPage].caption);
+    pgConfigs_->setTabText(0, pt ? "Geral" : kConfigPages[0].caption);
+    pgConfigs_->setTabText(4, pt ? "Humanização" : kConfigPages[4].caption);
+    const QString hint = pt ? Translations::instance().text(197, "PT") : QString();
+    for (Ctl c : {Ctl::chkGatewayDungeon, Ctl::chkGatewayBeasts})
+        if (QWidget *w = controlWidget(c))
+            w->setToolTip(hint);
+}
+
+void TfrmMain::setSessionCaption(const QString &version, const QString &nomeEmulador)
+{
+    setWindowTitle("Quorvantix " + version + " " + nomeEmulador);
+}
+
+void TfrmMain::setStatusText(const QString &text) { status_->setText(text); }
+void TfrmMain::setStatisticsText(const QString &text) { statistics_->setText(text); }
+
+void TfrmMain::saveSettingsToPlace()
+{
+    const QString lang = Translations::instance().language();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, ListaTraducao(148),
+                                                 config::placeText(config::PlaceText::SavePrompt, lang),
+                                                 QLineEdit::Normal, {}, &ok);
+    const auto result = config::savePlace(settings_, ok ? answer : QString(), lang);
+    if (result.ok)
+        QMessageBox::information(this, windowTitle(), result.message);
+    else
+        QMessageBox::critical(this, windowTitle(), result.message);
+}
+
+void TfrmMain::loadSettingsFromPlace()
+{
+    const QString lang = Translations::instance().language();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, ListaTraducao(149),
+                                                 config::placeText(config::PlaceText::LoadPrompt, lang),
+                                                 QLineEdit::Normal, {}, &ok);
+    const auto result = config::loadPlace(settings_, ok ? answer : QString(), profile_, lang);
+    if (result.ok)
+        QMessageBox::information(this, windowTitle(), result.message);
+    else
+        QMessageBox::critical(this, windowTitle(), result.message);
+}
+
+void TfrmMain::loadBasic(void (*apply)(Settings &))
+{
+    apply(settings_);
+    if (!profile_.isEmpty())
+        config::SaveConfig(settings_, profile_);
+}
+
+} // namespace qv::ui

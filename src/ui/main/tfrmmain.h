@@ -1,0 +1,68 @@
+#pragma once
+// The main window: the activity pages of pageMain (its index is the module index), the settings
+// pages of pgConfigs, the run buttons, the status bar and the developer test panel. Every input
+// control comes from the control catalogue and is bound both ways to the Settings model.
+#include "session/settings.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QGridLayout;
+
+namespace qv::ui {
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(qv::Settings &settings, QWidget *parent = nullptr);
+
+    // Applies the current language (Translations::language()) to every tagged widget, then the
+    // Portuguese-only captions.
+    void Traduzir();
+    void setSessionCaption(const QString &version, const QString &nomeEmulador);
+    void setStatusText(const QString &text);
+    void setStatisticsText(const QString &text);
+    // The profile that "Save settings"/"Load settings" and "Load basic settings" write to.
+    void setProfileName(const QString &profile) { profile_ = profile; }
+    QString profileName() const { return profile_; }
+
+    QTabWidget *pageMain() { return pageMain_; }
+    QTabWidget *pgConfigs() { return pgConfigs_; }
+    QPushButton *startButton() { return btStart_; }
+    QPushButton *pauseButton() { return btnPause_; }
+    QPushButton *continueButton() { return btnContinue_; }
+    QPushButton *stopButton() { return btstop_; }
+    QPushButton *hideButton() { return btEsconder_; }
+    // The widget bound to a control (its objectName is the control's name).
+    QWidget *controlWidget(qv::Ctl id) const { return widgets_.value(static_cast<int>(id)); }
+
+private:
+    QWidget *buildPage(const QString &pageName, QWidget *extraTop = nullptr);
+    QWidget *makeControl(const qv::ControlInfo &c, QGridLayout *grid, int row);
+    void bind(const qv::ControlInfo &c, QWidget *w);
+    void showValue(qv::Ctl id);
+    void showState(qv::Ctl id);
+    void showElement(const QString &name);
+    void saveSettingsToPlace();
+    void loadSettingsFromPlace();
+    void loadBasic(void (*apply)(qv::Settings &));
+
+    qv::Settings &settings_;
+    QString profile_;
+    QTabWidget *pageMain_ = nullptr;
+    QTabWidget *pgConfigs_ = nullptr;
+    QPushButton *btStart_ = nullptr;
+    QPushButton *btnPause_ = nullptr;
+    QPushButton *btnContinue_ = nullptr;
+    QPushButton *btstop_ = nullptr;
+    QPushButton *btEsconder_ = nullptr;
+    QLabel *status_ = nullptr;
+    QLabel *statistics_ = nullptr;
+    QHash<int, QWidget *> widgets_;
+    QHash<int, QWidget *> labels_;
+};
+
+} // namespace qv::ui
