@@ -54,6 +54,25 @@ bool countVictoryScreen(BattleTally &t)
     return true;
 }
 
+void countDefeatNoRevive(RunState &state, bool expTab, int &expRuns, bool &expFinishing)
+{
+    BattleTally t{state.Vitoria, state.Derrota, state.IsDead, expRuns, expFinishing};
+    countDefeatNoRevive(t, expTab);
+    state.Derrota = t.Derrota;
+    state.IsDead = t.IsDead;
+    expRuns = t.expRuns;
+    expFinishing = t.expFinishing;
+}
+
+bool countVictoryScreen(RunState &state)
+{
+    BattleTally t{state.Vitoria, state.Derrota, state.IsDead, 0, false};
+    const bool counted = countVictoryScreen(t);
+    state.Vitoria = t.Vitoria;
+    state.IsDead = t.IsDead;
+    return counted;
+}
+
 int stallLimitSeconds(int module)
 {
     switch (module) {

@@ -35,6 +35,11 @@ void countDefeatNoRevive(BattleTally &t, bool expTab);
 // and nothing is counted). Returns true when a victory was counted.
 bool countVictoryScreen(BattleTally &t);
 
+// The same on the run state's counters; the EXP count (a setting) and its finishing mark (the tag
+// of tmExpRun) stay with the caller.
+void countDefeatNoRevive(RunState &state, bool expTab, int &expRuns, bool &expFinishing);
+bool countVictoryScreen(RunState &state);
+
 // --- EXP run count ------------------------------------------------------------------------------
 
 struct ExpRuns {

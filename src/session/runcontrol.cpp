@@ -71,6 +71,28 @@ HotKeyAction hotKeyAction(int id, const ButtonsEnabled &b)
     }
 }
 
+int startModule(int activePage)
+{
+    if (activePage == 12)
+        return 0;
+    if (activePage == 13)
+        return 8;
+    return activePage;
+}
+
+void applyStart(RunState &state, int module)
+{
+    state.Stoped = false;
+    state.Starting = true;
+    state.ModuloGuardado = module;
+    state.AutoFarmAberto = false;
+    state.SegundoPlano = false;
+    state.ExecutandoDailyQuest = false;
+    state.ContadorGeral = 0;
+    state.SlotAutoFarm = 1;
+    state.TempoParado = 0;
+}
+
 void applyStop(RunState &state, Timers &timers)
 {
     state.Stoped = true;

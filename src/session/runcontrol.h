@@ -60,6 +60,12 @@ HotKeyAction hotKeyAction(int id, const ButtonsEnabled &buttons);
 
 // --- Engine side of the run transitions -------------------------------------------------------
 
+// The module Start runs: the Settings page runs Dungeons, the Filter Settings page Power-Up.
+int startModule(int activePage);
+// Start's reset of the run state: running, the start loop on, the module to resume, the repeat
+// battle and background state cleared, the stall counter zeroed. (The statistics reset separately.)
+void applyStart(RunState &state, int module);
+
 // Stop (`Parar`) minus saving the settings and showing status 63: flags and timers. The exempt
 // clocks keep running, except the minute clock, which Stop halts explicitly.
 void applyStop(RunState &state, Timers &timers);

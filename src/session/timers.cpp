@@ -8,9 +8,9 @@
 
 namespace qv {
 
-const QList<TimerSpec> &timerTable()
+const QList<TimerDef> &timerTable()
 {
-    static const QList<TimerSpec> table{
+    static const QList<TimerDef> table{
         {"tmMain", 1000, false, false},
         {"tmErros", 20000, false, false},
         {"tmCaminhoDungeon", 1000, false, false},
@@ -55,7 +55,7 @@ const QList<TimerSpec> &timerTable()
 
 bool isExemptTimer(const QString &name)
 {
-    for (const TimerSpec &t : timerTable())
+    for (const TimerDef &t : timerTable())
         if (name == QLatin1String(t.name))
             return t.exempt;
     return false;
@@ -63,17 +63,17 @@ bool isExemptTimer(const QString &name)
 
 Timers::Timers(QObject *parent) : QObject(parent)
 {
-    for (const TimerSpec &spec : timerTable()) {
+    for (const TimerDef &def : timerTable()) {
         Entry e;
         e.timer = new QTimer(this);
-        e.timer->setObjectName(QString::fromLatin1(spec.name));
+        e.timer->setObjectName(QString::fromLatin1(def.name));
         e.timer->setTimerType(Qt::CoarseTimer);
-        e.gameInterval = spec.intervalMs;
-        e.timer->setInterval(scaledMs(spec.intervalMs));
-        const QString name = QString::fromLatin1(spec.name);
+        e.gameInterval = def.intervalMs;
+        e.timer->setInterval(scaledMs(def.intervalMs));
+        const QString name = QString::fromLatin1(def.name);
         timers_.insert(name, e);
         order_ << name;
-        if (spec.enabledAtLoad)
+        if (def.enabledAtLoad)
             e.timer->start();
     }
 }
@@ -171,17 +171,17 @@ bool Timers::connectHandler(const QString &name, std::function<void()> handler)
 
 void Timers::setAllEnabled(bool Action)
 {
-    for (const TimerSpec &spec : timerTable())
-        if (!spec.exempt)
-            setEnabled(QString::fromLatin1(spec.name), Action);
+    for (const TimerDef &def : timerTable())
+        if (!def.exempt)
+            setEnabled(QString::fromLatin1(def.name), Action);
 }
 
 void Timers::Pausar(RunState &state, int activeModule)
 {
     state.ModuloGuardadoPause = activeModule;
-    for (const TimerSpec &spec : timerTable()) {
-        const QString name = QString::fromLatin1(spec.name);
-        if (spec.exempt || !isEnabled(name))
+    for (const TimerDef &def : timerTable()) {
+        const QString name = QString::fromLatin1(def.name);
+        if (def.exempt || !isEnabled(name))
             continue;
         if (!state.TimersLigados.contains(name))
             state.TimersLigados << name;

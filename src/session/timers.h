@@ -18,7 +18,7 @@ namespace qv {
 
 struct RunState;
 
-struct TimerSpec {
+struct TimerDef {
     const char *name;
     int intervalMs;     // as loaded; handlers may change it
     bool exempt;        // survives Stop and Pause
@@ -26,7 +26,7 @@ struct TimerSpec {
 };
 
 // Every timer of the main window, in a fixed order.
-const QList<TimerSpec> &timerTable();
+const QList<TimerDef> &timerTable();
 bool isExemptTimer(const QString &name);
 
 class Timers : public QObject {

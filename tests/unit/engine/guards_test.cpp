@@ -57,6 +57,20 @@ TEST(BattleCount, RefusedReviveCountsOneDefeatAndNoVictory)
     EXPECT_EQ(other.expRuns, 5);
 }
 
+TEST(BattleCount, RunStateCountersFollowTheSameRule)
+{
+    RunState s;
+    int runs = 1;
+    bool finishing = false;
+    countDefeatNoRevive(s, true, runs, finishing);
+    EXPECT_EQ(s.Derrota, 1);
+    EXPECT_TRUE(finishing);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(countVictoryScreen(s));
+    EXPECT_TRUE(countVictoryScreen(s));
+    EXPECT_EQ(s.Vitoria, 1);
+}
+
 TEST(ExpRunCount, UsedUpBelowOneAndNeverNegativeAfterARepeatBattle)
 {
     EXPECT_EQ(useExpRun(3).runs, 2);

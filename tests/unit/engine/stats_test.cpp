@@ -37,6 +37,17 @@ TEST(StatusTexts, Durations)
     EXPECT_EQ(durationLine(65), "Duration:1h05m");
 }
 
+TEST(StatusTexts, EngineTextsExistInEveryLanguage)
+{
+    auto &tr = Translations::instance();
+    for (const QString &lang : languageCodes())
+        for (int key : {169, 175, 178, 181, 182, 190})
+            EXPECT_FALSE(tr.text(key, lang).isEmpty()) << lang.toStdString() << " " << key;
+    EXPECT_EQ(tr.text(175, "EN"), "Duration:");
+    EXPECT_EQ(tr.text(178, "EN"), "Task performed");
+    EXPECT_EQ(tr.text(169, "PT"), "Modo espera...");
+}
+
 TEST(StatusTexts, LinesPerTab)
 {
     StatCounters c;

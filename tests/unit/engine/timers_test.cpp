@@ -99,6 +99,26 @@ TEST(Timers, SwitchAllLeavesTheExemptClocksAlone)
     EXPECT_FALSE(t.isEnabled("tmStandBy"));
 }
 
+TEST(Timers, StartRunsTheRightModuleAndClearsTheRunState)
+{
+    EXPECT_EQ(startModule(12), 0); // Settings page -> Dungeons
+    EXPECT_EQ(startModule(13), 8); // Filter Settings -> Power-Up
+    EXPECT_EQ(startModule(5), 5);
+    RunState s;
+    s.AutoFarmAberto = s.SegundoPlano = s.ExecutandoDailyQuest = true;
+    s.SlotAutoFarm = 7;
+    s.ContadorGeral = 3;
+    s.TempoParado = 200;
+    applyStart(s, 5);
+    EXPECT_FALSE(s.Stoped);
+    EXPECT_TRUE(s.Starting);
+    EXPECT_EQ(s.ModuloGuardado, 5);
+    EXPECT_FALSE(s.AutoFarmAberto || s.SegundoPlano || s.ExecutandoDailyQuest);
+    EXPECT_EQ(s.SlotAutoFarm, 1);
+    EXPECT_EQ(s.ContadorGeral, 0);
+    EXPECT_EQ(s.TempoParado, 0);
+}
+
 TEST(Timers, StopKeepsTheClocksButHaltsTheMinuteCounter)
 {
     Timers t;
