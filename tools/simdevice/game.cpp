@@ -172,6 +172,7 @@ void Game::closeGame(qint64 at)
 {
     frozenUntil_ = -1;
     frozenImage_ = QImage();
+    frozenPng_.clear();
     for (OverlayState &o : overlays_)
         o.pending = false;
     if (activeOverlay_ >= 0)
@@ -190,7 +191,11 @@ void Game::fireFault(int index, qint64 at)
         trace_->fault(at, faultKindName(f.kind));
     switch (f.kind) {
     case Fault::Kind::Freeze:
-        frozenImage_ = image();
+        if (!isFrozen()) {
+            frozenImage_ = image();
+            frozenPng_.clear();
+            frozenSince_ = at;
+        }
         frozenUntil_ = f.ms > 0 ? at + f.ms : kForever;
         break;
     case Fault::Kind::Drop:
@@ -217,8 +222,9 @@ void Game::update()
             const qint64 at = frozenUntil_;
             frozenUntil_ = -1;
             frozenImage_ = QImage();
+            frozenPng_.clear();
             // Time stood still for the game while it was frozen.
-            enteredAt_ = qMax(enteredAt_, at);
+            enteredAt_ += at - qMax(frozenSince_, enteredAt_);
             invalidate();
             showPendingOverlay(at);
             changed = true;
@@ -373,11 +379,12 @@ QByteArray Game::screencap(bool asPng)
     if (isFrozen()) {
         if (!asPng)
             return rawScreencap(frozenImage_);
-        QByteArray out;
-        QBuffer buf(&out);
-        buf.open(QIODevice::WriteOnly);
-        frozenImage_.convertToFormat(QImage::Format_RGB888).save(&buf, "PNG", 1);
-        return out;
+        if (frozenPng_.isEmpty()) {
+            QBuffer buf(&frozenPng_);
+            buf.open(QIODevice::WriteOnly);
+            frozenImage_.convertToFormat(QImage::Format_RGB888).save(&buf, "PNG", 1);
+        }
+        return frozenPng_;
     }
     return asPng ? png() : rawScreencap(image());
 }

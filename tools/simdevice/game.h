@@ -97,7 +97,9 @@ private:
     QList<bool> faultFired_;
     QList<CaptureFault> captureFaults_;
     qint64 frozenUntil_ = -1; // -1: not frozen
+    qint64 frozenSince_ = 0;
     QImage frozenImage_;
+    QByteArray frozenPng_;
     int screencaps_ = 0;
     QRandomGenerator garbage_{20240611};
 

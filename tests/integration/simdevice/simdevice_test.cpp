@@ -284,3 +284,32 @@ TEST_F(SimDevice, BadClientsNeverBringItDown)
     EXPECT_TRUE(sim.simRunning());
     EXPECT_EQ(sim.device({"shell", "echo", "alive"}).out, "alive\n");
 }
+
+TEST_F(SimDevice, DemoLaunchesThroughLoadingToTheIslandWithABanner)
+{
+    QFile demo(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/demo.json"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QImage close(20, 20, QImage::Format_RGB32);
+    close.fill(QColor(240, 20, 20));
+    ASSERT_TRUE(close.save(sim.templatesDir() + "/SW-Start-Close.bmp", "BMP"));
+    startWith(demo.readAll());
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "home"; }));
+
+    const QString package = "com.com2us.smon.normal.freefull.google.kr.android.common";
+    EXPECT_EQ(sim.device({"shell", "monkey", "-p", package, "-c", "android.intent.category.LAUNCHER", "1"}).code, 0);
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "loading"; }));
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "main"; }));
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "overlay" && o["shown"] == true; }));
+
+    // Both pictures lie inside the rectangles the program searches.
+    const QImage shot = QImage::fromData(screencap(), "PNG");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixelColor((677 + 758) / 2, (665 + 693) / 2 - 3), QColor(200, 180, 20));
+    EXPECT_EQ(shot.pixelColor((1137 + 1171) / 2, (90 + 129) / 2), QColor(240, 20, 20));
+
+    EXPECT_EQ(sim.device({"shell", "input", "swipe", "1150", "108", "1150", "108", "60"}).code, 0);
+    EXPECT_TRUE(sim.waitTrace([&](const QJsonObject &o) { return hasTap(o, 1150, 108, "close-banner"); }));
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "overlay" && o["shown"] == false; }));
+    EXPECT_EQ(sim.device({"shell", "input", "tap", "700", "680"}).code, 0);
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "battle-menu"; }));
+}

@@ -257,3 +257,24 @@ TEST_F(GameFixture, ShellCommandsReachTheGame)
     EXPECT_TRUE(sh.run("reboot -p").powerOff);
     EXPECT_EQ(sh.run("pm clear " + kGamePackage).out, "Success\n");
 }
+
+TEST(GameClock, AFreezeHoldsTimersAndTheClockFollowsTheScale)
+{
+    const Scenario s = load(R"({"screens": [{"name": "a", "after": {"ms": 10000, "goto": "b"}}, {"name": "b"}],
+                               "faults": [{"kind": "freeze", "at": 5000, "ms": 10000}]})");
+    TemplateStore none;
+    Game game(s, &none, nullptr, 0.01); // 1 real ms = 100 game ms
+    EXPECT_EQ(game.realMs(10000), 100);
+    auto waitUntil = [&](qint64 t) {
+        while (game.now() < t)
+            QThread::usleep(500);
+        game.update();
+    };
+    waitUntil(7000);
+    EXPECT_TRUE(game.isFrozen());
+    waitUntil(17000); // would have left "a" at 10000 without the freeze
+    EXPECT_FALSE(game.isFrozen());
+    EXPECT_EQ(game.screenName(), "a");
+    waitUntil(21000);
+    EXPECT_EQ(game.screenName(), "b");
+}
