@@ -35,9 +35,14 @@ QString imgDir()
     return dir;
 }
 
-// The first line of what adb said, for the status bar (an error text is one short line).
+// The first line of what adb said, for the status bar (an error text is one short line); nothing
+// for binary output.
 QString firstLine(const QByteArray &text)
 {
+    const QByteArray head = text.left(200);
+    for (char ch : head)
+        if ((uchar(ch) < 0x20 && ch != '\n' && ch != '\r' && ch != '\t') || uchar(ch) == 0x7f)
+            return {};
     const QString s = QString::fromLocal8Bit(text).trimmed();
     return s.section(QLatin1Char('\n'), 0, 0).trimmed().left(200);
 }
@@ -74,7 +79,7 @@ void Vision::CapturarTelaADB()
             }
             why = decodeError;
             // adb's own words ("error: device offline") say more than "not a PNG".
-            const QString said = firstLine(r.err.isEmpty() || r.out.startsWith("\x89PNG") ? r.err : r.out);
+            const QString said = firstLine(!r.err.trimmed().isEmpty() ? r.err : r.out);
             if (!said.isEmpty())
                 why += QStringLiteral(": ") + said;
         }
