@@ -1,16 +1,86 @@
 // quorvantix: the window program.
+//   quorvantix [--data-dir DIR] [--device SERIAL] [/TESTE]
+#include "device/adb.h"
+#include "device/adbrunner.h"
+#include "device/serial.h"
+#include "session/config.h"
 #include "session/datadir.h"
+#include "session/localdb.h"
+#include "session/runstate.h"
+#include "session/settings.h"
+#include "session/store.h"
+#include "session/tdm.h"
 #include "session/timescale.h"
+#include "status/log.h"
+#include "ui/main/tfrmmain.h"
+#include "ui/startup/startup.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+int usage(const QString &problem)
+{
+    std::fprintf(stderr, "%s\nusage: quorvantix [--data-dir DIR] [--device SERIAL] [/TESTE]\n", qPrintable(problem));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("QuorvantixWar");
-    qv::initTimeScaleFromEnvironment();
-    QLabel placeholder("Quorvantix");
-    placeholder.show();
+    QApplication::setStyle("Fusion");
+
+    QString dataDirOption, device;
+    bool testMode = false;
+    QStringList args = QCoreApplication::arguments().mid(1);
+    while (!args.isEmpty()) {
+        const QString opt = args.takeFirst();
+        if (opt == "--data-dir" && !args.isEmpty())
+            dataDirOption = args.takeFirst();
+        else if (opt == "--device" && !args.isEmpty())
+            device = args.takeFirst();
+        else if (opt.toUpper() == "/TESTE")
+            testMode = true;
+        else if (opt == "--help" || opt == "-h")
+            return usage(QString());
+        else
+            return usage("unknown option: " + opt);
+    }
+    if (!device.isEmpty() && !qv::isValidSerial(device))
+        return usage(QString("not a device address: \"%1\" (use it as adb lists it, e.g. 127.0.0.1:5555 or emulator-5554)")
+                         .arg(device));
+
+    qv::runState().EhTeste = testMode;
+    qv::setDataDir(qv::resolveDataDir(dataDirOption, testMode));
+    if (!qv::initTimeScaleFromEnvironment())
+        std::fprintf(stderr, "ignoring QUORVANTIX_TIME_SCALE: not a positive number\n");
+    const QString recovered = qv::store::recoverIfCorrupt();
+    qv::dm().QuorvaDir = qv::dataDir();
+    qv::dm().Version = qv::Tdm::programVersion();
+
+    qv::Settings settings;
+    qv::ui::TfrmMain window(settings);
+    if (!recovered.isEmpty())
+        QMessageBox::warning(&window, "Quorvantix", recovered);
+
+    qv::ui::StartupOptions options;
+    options.device = device;
+    qv::ui::Startup startup(window, settings, options);
+    if (!startup.FormShow())
+        return 0;
+
+    // Closing: settings of the profile, the local database, this copy's adb server.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+        qv::runState().Stoped = true;
+        if (!startup.profile().isEmpty())
+            qv::config::SaveConfig(settings, startup.profile());
+        qv::LocalDb::instance().close();
+        qv::killServer(qv::Adb(qv::dm().Porta));
+    });
     return app.exec();
 }

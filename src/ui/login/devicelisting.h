@@ -1,6 +1,8 @@
 #pragma once
 // Where the start-up dialog gets its candidates. Kept behind plain functions so the dialog can be
 // tested with fixed lists and the sources can be swapped without touching the dialog.
+#include "device/emulators.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +16,7 @@ struct DeviceListing {
     QStringList emuladores; // adb serial (adb listing only)
     QStringList instancias; // BlueStacks 5 instance name (BlueStacks 5 listing only)
     void append(const QString &text, const QString &device, const QString &serial = {}, const QString &instance = {});
+    static DeviceListing fromEntries(const QList<DeviceEntry> &entries);
 };
 
 struct LoginSources {
@@ -27,11 +30,5 @@ struct LoginSources {
     // The real sources of this machine.
     static LoginSources system();
 };
-
-// "adb devices" output to the adb listing: the heading and "localhost:5555" are skipped, as are
-// devices in another state (offline, unauthorized) and serials another copy's window names.
-// model(serial) gives the text after "serial-" in the box.
-DeviceListing parseAdbDevices(const QString &output, const QStringList &windowTitles,
-                              const std::function<QString(const QString &)> &model);
 
 } // namespace qv::ui

@@ -178,20 +178,3 @@ TEST_F(LoginDialog, CancelEndsWithoutSession)
     EXPECT_FALSE(dlg->failed());
     EXPECT_TRUE(dm().Dispositivo.isEmpty());
 }
-
-TEST(DeviceListingParse, AdbDevicesOutput)
-{
-    const QString out = "List of devices attached\n"
-                        "emulator-5554\tdevice\n"
-                        "localhost:5555\tdevice\n"
-                        "127.0.0.1:62001\toffline\n"
-                        "R58M12ABCDE\tunauthorized\n"
-                        "127.0.0.1:5565\tdevice\n"
-                        "\n";
-    const DeviceListing l = parseAdbDevices(out, {"Quorvantix 0.1.0 127.0.0.1:5565-Other"},
-                                            [](const QString &) { return QString("SimPhone\n"); });
-    ASSERT_EQ(l.display.size(), 1);
-    EXPECT_EQ(l.display.first(), "emulator-5554-SimPhone");
-    EXPECT_EQ(l.emuladores.first(), "emulator-5554");
-    EXPECT_EQ(l.devices.first(), "127.0.0.1:5555");
-}

@@ -1,0 +1,167 @@
+#include "ui/startup/startup.h"
+
+#include "device/clickmode.h"
+#include "device/companion.h"
+#include "platform/launchers.h"
+#include "session/config.h"
+#include "session/datadir.h"
+#include "session/datahelpers.h"
+#include "session/runstate.h"
+#include "session/settings.h"
+#include "session/store.h"
+#include "session/tdm.h"
+#include "session/timescale.h"
+#include "status/log.h"
+#include "status/translations.h"
+#include "ui/login/tfrmlogin.h"
+#include "ui/main/tfrmmain.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace qv::ui {
+
+// "We were unable to find your emulator, make sure it is open and try again."
+constexpr int kDeviceNotFoundText = 191;
+
+Startup::Startup(TfrmMain &window, Settings &settings, StartupOptions options, QObject *parent)
+    : QObject(parent), w_(window), settings_(settings), opts_(std::move(options))
+{
+}
+
+void Startup::message(QMessageBox::Icon icon, const QString &text)
+{
+    if (opts_.showMessage) {
+        opts_.showMessage(icon, text);
+        return;
+    }
+    QMessageBox box(icon, w_.windowTitle(), text, QMessageBox::Ok, &w_);
+    box.exec();
+}
+
+void Startup::pump() { QCoreApplication::processEvents(); }
+
+bool Startup::FormShow()
+{
+    Tdm &s = dm();
+
+    // 1. Pre-sets before the dialog: the language from the stored index, version and folder.
+    if (const QScreen *screen = w_.screen()) {
+        const QRect area = screen->availableGeometry();
+        w_.move(area.right() - w_.frameGeometry().width() + 1, area.top());
+    }
+    bool ok = false;
+    const int storedLang = store::value("Software/Quorvantix/Idioma").toInt(&ok);
+    s.Idioma = ok && storedLang == 0 ? "PT" : "EN";
+    s.Version = Tdm::programVersion();
+    s.QuorvaDir = dataDir();
+    w_.startButton()->setEnabled(false);
+    w_.setStatusText(startup::statusInitializing());
+    pump();
+
+    // 3. Caption and first pages.
+    w_.setWindowTitle("Quorvantix " + s.Version);
+    w_.pageMain()->setCurrentIndex(0);
+    w_.pgConfigs()->setCurrentIndex(0);
+    pump();
+
+    // 4. Run state back to its window-show values.
+    startup::resetForWindowShow(s);
+
+    // 5. The start-up dialog, or the device named on the command line.
+    if (opts_.device.isEmpty()) {
+        TfrmLogin login(opts_.sources, &w_);
+        if (opts_.showMessage)
+            login.showMessage = opts_.showMessage;
+        const int result = opts_.execLogin ? opts_.execLogin(login) : login.exec();
+        if (result != QDialog::Accepted)
+            return false;
+    } else {
+        s.setDevice(opts_.device);
+        s.NomeEmulador = opts_.device;
+        s.BSEmu = false;
+    }
+    Translations::instance().setLanguage(s.Idioma);
+    w_.show();
+    log::openForProfile(s.profileFileName());
+    log::info(QString("session: device %1, instance %2, adb server port %3").arg(s.Dispositivo, s.Instancia, s.Porta));
+    QString settingsMessage;
+    profile_ = config::chooseAndLoadProfile(settings_, s.Instancia, s.Dispositivo, &settingsMessage);
+    w_.setProfileName(profile_);
+    if (!settingsMessage.isEmpty())
+        message(QMessageBox::Warning, settingsMessage);
+
+    // 7-8, 10-11. config.txt, defaults that must hold, the local database, temporary folder, points.
+    if (settings_.index(Ctl::cbCPU) < 0)
+        settings_.setIndex(Ctl::cbCPU, 2);
+    settings_.setNumber(Ctl::edRTATimes, 30);
+    const startup::Prepared prepared = startup::prepareSession(s);
+    if (!prepared.ok) {
+        message(s.Idioma == "PT" ? QMessageBox::Warning : QMessageBox::Information, prepared.message);
+        return false;
+    }
+
+    // 9. Caption with the device, translation.
+    w_.setSessionCaption(s.Version, s.NomeEmulador);
+    w_.Traduzir();
+    if (settings_.checked(Ctl::chkAutoFarmTOA))
+        settings_.setIndex(Ctl::cbDificuldadeToa, 0);
+    w_.hideButton()->setEnabled(true);
+
+    // 12. No click mode chosen yet: show where to choose it.
+    if (settings_.index(Ctl::rgClicks) == -1) {
+        w_.pageMain()->setCurrentIndex(ModSettings);
+        w_.pgConfigs()->setCurrentIndex(CfgClicks);
+        message(QMessageBox::Information, ListaTraducao(kClickModeNotChosenKey));
+    }
+
+    // 13. tmADB: attach the device to this copy's adb server, then check its Android version.
+    pump();
+    QTimer::singleShot(scaledMs(500), this, &Startup::tmADBTimer);
+    return true;
+}
+
+void Startup::tmADBTimer()
+{
+    const Tdm &s = dm();
+    if (!startup::connectSessionDevice(s))
+        log::warning("could not connect " + s.Dispositivo);
+    if (clickModeFromIndex(settings_.index(Ctl::rgClicks)) == ClickMode::Companion) {
+        Companion companion(Adb(s.Porta, s.Dispositivo), s.PortaVedirEvedudi.toInt());
+        const QString problem = companion.StartVedirEvedudi();
+        if (!problem.isEmpty())
+            w_.setStatusText(problem);
+    }
+    QTimer::singleShot(scaledMs(100), this, &Startup::tmAndroidTimer);
+}
+
+void Startup::tmAndroidTimer()
+{
+    const QString release = startup::readAndroidRelease(dm());
+    if (startup::isUnsupportedAndroid(release)) {
+        message(QMessageBox::Information, startup::unsupportedAndroidMessage());
+        w_.setStatusText(startup::statusStartFailed());
+        w_.startButton()->setEnabled(false);
+        pump();
+        Q_EMIT initialized(false);
+        return;
+    }
+    // A device that gave no answer is not "initialized successfully"; Start stays usable so the
+    // user can try again once the emulator is up.
+    if (release.isEmpty()) {
+        log::warning("no Android version from " + dm().Dispositivo);
+        w_.setStatusText(ListaTraducao(kDeviceNotFoundText));
+    } else {
+        w_.setStatusText(startup::statusStartOk());
+    }
+    w_.startButton()->setEnabled(true);
+    if (clickModeFromIndex(settings_.index(Ctl::rgClicks)) == ClickMode::Companion)
+        ApagarAtalhosDoApp("VedirEvedudi");
+    pump();
+    Q_EMIT initialized(true);
+}
+
+} // namespace qv::ui

@@ -1,0 +1,56 @@
+#pragma once
+// The first show of the main window: pre-sets, the start-up dialog, the profile, the local
+// database and the rest of the session, then the device connect (tmADB) and the Android version
+// check (tmAndroid) that finally enables Start. The widget-free steps are in session/datahelpers.
+#include "ui/login/devicelisting.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <functional>
+
+namespace qv {
+class Settings;
+}
+
+namespace qv::ui {
+
+class TfrmMain;
+
+struct StartupOptions {
+    // --device: use this device and skip the dialog's choice (checked by the caller).
+    QString device;
+    LoginSources sources = LoginSources::system();
+    // How messages reach the user; tests replace it. Default: modal message boxes.
+    std::function<void(QMessageBox::Icon, const QString &)> showMessage;
+    // Tests answer the dialog themselves; default: the modal dialog.
+    std::function<int(class TfrmLogin &)> execLogin;
+};
+
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    Startup(TfrmMain &window, Settings &settings, StartupOptions options, QObject *parent = nullptr);
+
+    // Runs the first show up to the device connect. False when the program must end (dialog
+    // cancelled or failed, local database unusable); the reason was shown already.
+    bool FormShow();
+    // Settings profile chosen after the dialog.
+    QString profile() const { return profile_; }
+
+Q_SIGNALS:
+    // After tmAndroid: true when Start was enabled.
+    void initialized(bool ok);
+
+private:
+    void tmADBTimer();
+    void tmAndroidTimer();
+    void message(QMessageBox::Icon icon, const QString &text);
+    void pump();
+
+    TfrmMain &w_;
+    Settings &settings_;
+    StartupOptions opts_;
+    QString profile_;
+};
+
+} // namespace qv::ui
