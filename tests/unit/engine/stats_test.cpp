@@ -41,7 +41,7 @@ TEST(StatusTexts, EngineTextsExistInEveryLanguage)
 {
     auto &tr = Translations::instance();
     for (const QString &lang : languageCodes())
-        for (int key : {169, 175, 178, 181, 182, 190})
+        for (int key : {169, 175, 178, 180, 181, 182, 190})
             EXPECT_FALSE(tr.text(key, lang).isEmpty()) << lang.toStdString() << " " << key;
     EXPECT_EQ(tr.text(175, "EN"), "Duration:");
     EXPECT_EQ(tr.text(178, "EN"), "Task performed");
