@@ -78,6 +78,8 @@ void SlotPicker::refresh()
 {
     for (int s = 1; s <= 6; ++s) {
         buttons_[s]->setEnabled(selected_[s]);
+        // A deselected slot's button lets the click through to the picture underneath.
+        buttons_[s]->setAttribute(Qt::WA_TransparentForMouseEvents, !selected_[s]);
         // The "off" look: a flat, greyed button lets the area show through.
         buttons_[s]->setStyleSheet(selected_[s] ? QStringLiteral("QToolButton { background: #c89b3c; font-weight: bold; }")
                                                 : QStringLiteral("QToolButton { background: #555; color: #999; }"));
