@@ -131,9 +131,9 @@ const QList<RewardRule> &rewardRules()
     return table;
 }
 
-const QList<TemplateSearch> &rewardFallbackClicks()
+const QList<RectSearch> &rewardFallbackClicks()
 {
-    static const QList<TemplateSearch> list{
+    static const QList<RectSearch> list{
         {"OKColabEvent.bmp", 20, 616, 493, 667, 509},
         {"AutoFarm-OKRune.bmp", 20, 616, 521, 665, 538},
         {"ClosePurchase.bmp", 20, 600, 602, 635, 629},

@@ -8,7 +8,7 @@
 namespace qv {
 
 // A template search in a rectangle of the 1280 x 720 game screen (left, top, right, bottom).
-struct TemplateSearch {
+struct RectSearch {
     const char *file;
     int tolerance;
     int x1, y1, x2, y2;
@@ -67,7 +67,7 @@ enum class BattleScreen {
 struct BattleScreenRule {
     BattleScreen screen;
     const char *name;
-    QList<TemplateSearch> searches; // tried in order; the first one found decides
+    QList<RectSearch> searches; // tried in order; the first one found decides
     QList<GamePoint> taps;          // fixed taps of the rule (empty: click the found template or nothing)
 };
 
@@ -77,20 +77,20 @@ const BattleScreenRule &battleScreenRule(BattleScreen screen);
 // --- Reward pop-ups (`ReceberRecompensa`) -------------------------------------------------------
 
 struct RewardRule {
-    QList<TemplateSearch> searches; // alternatives, in order
+    QList<RectSearch> searches; // alternatives, in order
     bool clickFound;                // click the found template, else tap `tap`
     GamePoint tap;
 };
 // The 28 pop-ups in the order they are tried; the first found is dismissed and ends the routine.
 const QList<RewardRule> &rewardRules();
 // Clicked when present when none of the above was found (the routine then answers false).
-const QList<TemplateSearch> &rewardFallbackClicks();
+const QList<RectSearch> &rewardFallbackClicks();
 
 // --- "Repeat Battle x30" tick box (`VerificaRepeatBattlex30`) ------------------------------------
 
 struct RepeatX30Variant {
-    TemplateSearch ticked;
-    TemplateSearch unticked;
+    RectSearch ticked;
+    RectSearch unticked;
     GamePoint tap;
 };
 // Rift raid (tab 1) and beasts (tab 3) have their own variant; every other tab the common one.

@@ -203,18 +203,18 @@ TEST(Framework, TimersOfEachTab)
 
 TEST(Framework, VocabularyAndRewardTablesAreWellFormed)
 {
-    auto valid = [](const TemplateSearch &s) {
+    auto valid = [](const RectSearch &s) {
         return QString(s.file).endsWith(".bmp") && s.tolerance > 0 && s.x1 < s.x2 && s.y1 < s.y2 && s.x1 >= 0 &&
                s.y1 >= 0 && s.x2 <= 1280 && s.y2 <= 720;
     };
     for (const BattleScreenRule &r : battleEndVocabulary())
-        for (const TemplateSearch &s : r.searches)
+        for (const RectSearch &s : r.searches)
             EXPECT_TRUE(valid(s)) << r.name << " " << s.file;
     EXPECT_EQ(battleScreenRule(BattleScreen::ReviveOffer).searches.first().file, std::string("NoRevive.bmp"));
     EXPECT_EQ(battleScreenRule(BattleScreen::InventoryFull).taps.first().x, 748);
     ASSERT_EQ(rewardRules().size(), 28);
     for (const RewardRule &r : rewardRules())
-        for (const TemplateSearch &s : r.searches)
+        for (const RectSearch &s : r.searches)
             EXPECT_TRUE(valid(s)) << s.file;
     EXPECT_EQ(repeatX30Variant(1).tap.x, 1036);
     EXPECT_EQ(repeatX30Variant(3).tap.x, 954);
