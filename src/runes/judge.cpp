@@ -3,6 +3,7 @@
 #include "runes/vocabulary.h"
 #include "status/log.h"
 #include "status/translations.h"
+#include "vision/pictures.h"
 
 namespace qv {
 
@@ -242,14 +243,7 @@ QString &RegraUsada()
     return rule;
 }
 
-QString cleanRuleName(const QString &name)
-{
-    QString out = name;
-    for (QChar &c : out)
-        if (QStringLiteral("\"*/:<>?\\|").contains(c))
-            c = QLatin1Char('-');
-    return out;
-}
+QString cleanRuleName(const QString &name) { return LimpaNomeArquivo(name); }
 
 bool ProcessaFiltroRuna(const QString &dbPath, const QString &dispositivo, const QString &descriptor,
                         bool executandoWorldBoss, DropJudgement *details)

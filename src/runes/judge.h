@@ -41,7 +41,7 @@ QString verdictLine(const DropJudgement &j);
 // Name of the filter that kept the last rune, made safe for a file name; the print of the kept
 // rune appends it and clears it.
 QString &RegraUsada();
-// Characters a file name cannot hold (" * / : < > ? \ |) become "-".
+// The filter name as it goes into a picture file name (LimpaNomeArquivo).
 QString cleanRuleName(const QString &name);
 
 // Judges a dropped rune against the profile's filter database (created, upgraded once per device).
