@@ -23,21 +23,23 @@ namespace {
 
 int usage(const QString &problem)
 {
-    std::fprintf(stderr, "%s\nusage: quorvantix [--data-dir DIR] [--device SERIAL] [/TESTE]\n", qPrintable(problem));
-    return 2;
+    FILE *to = problem.isEmpty() ? stdout : stderr;
+    if (!problem.isEmpty())
+        std::fprintf(to, "%s\n", qPrintable(problem));
+    std::fprintf(to, "usage: quorvantix [--data-dir DIR] [--device SERIAL] [/TESTE]\n");
+    return problem.isEmpty() ? 0 : 2;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("QuorvantixWar");
-    QApplication::setStyle("Fusion");
-
+    // Options first, so a wrong command line gets its answer even without a display.
     QString dataDirOption, device;
     bool testMode = false;
-    QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     while (!args.isEmpty()) {
         const QString opt = args.takeFirst();
         if (opt == "--data-dir" && !args.isEmpty())
@@ -46,6 +48,8 @@ int main(int argc, char **argv)
             device = args.takeFirst();
         else if (opt.toUpper() == "/TESTE")
             testMode = true;
+        else if ((opt == "-platform" || opt == "-style") && !args.isEmpty())
+            args.takeFirst(); // Qt's own options, handled by QApplication
         else if (opt == "--help" || opt == "-h")
             return usage(QString());
         else
@@ -54,6 +58,16 @@ int main(int argc, char **argv)
     if (!device.isEmpty() && !qv::isValidSerial(device))
         return usage(QString("not a device address: \"%1\" (use it as adb lists it, e.g. 127.0.0.1:5555 or emulator-5554)")
                          .arg(device));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "No display found: the Quorvantix window needs a graphical session.\n"
+                             "Headless use: quorvantix-cli help\n");
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("QuorvantixWar");
+    QApplication::setStyle("Fusion");
 
     qv::runState().EhTeste = testMode;
     qv::setDataDir(qv::resolveDataDir(dataDirOption, testMode));

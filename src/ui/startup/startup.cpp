@@ -127,7 +127,7 @@ bool Startup::FormShow()
 void Startup::tmADBTimer()
 {
     const Tdm &s = dm();
-    if (!startup::connectSessionDevice(s))
+    if (!(opts_.connectDevice ? opts_.connectDevice() : startup::connectSessionDevice(s)))
         log::warning("could not connect " + s.Dispositivo);
     if (clickModeFromIndex(settings_.index(Ctl::rgClicks)) == ClickMode::Companion) {
         Companion companion(Adb(s.Porta, s.Dispositivo), s.PortaVedirEvedudi.toInt());
@@ -140,7 +140,7 @@ void Startup::tmADBTimer()
 
 void Startup::tmAndroidTimer()
 {
-    const QString release = startup::readAndroidRelease(dm());
+    const QString release = opts_.androidRelease ? opts_.androidRelease() : startup::readAndroidRelease(dm());
     if (startup::isUnsupportedAndroid(release)) {
         message(QMessageBox::Information, startup::unsupportedAndroidMessage());
         w_.setStatusText(startup::statusStartFailed());
@@ -155,6 +155,7 @@ void Startup::tmAndroidTimer()
         log::warning("no Android version from " + dm().Dispositivo);
         w_.setStatusText(ListaTraducao(kDeviceNotFoundText));
     } else {
+        log::info("device answered: Android " + release);
         w_.setStatusText(startup::statusStartOk());
     }
     w_.startButton()->setEnabled(true);

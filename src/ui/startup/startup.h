@@ -24,6 +24,9 @@ struct StartupOptions {
     std::function<void(QMessageBox::Icon, const QString &)> showMessage;
     // Tests answer the dialog themselves; default: the modal dialog.
     std::function<int(class TfrmLogin &)> execLogin;
+    // tmADB's connect and tmAndroid's version query; default: this copy's adb server.
+    std::function<bool()> connectDevice;
+    std::function<QString()> androidRelease;
 };
 
 class Startup : public QObject {
