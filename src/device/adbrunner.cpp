@@ -11,6 +11,8 @@
 
 namespace qv {
 namespace {
+int waitLimitMs = kWaitingRunnerTimeoutMs;
+
 
 bool waited(const AdbResult &r, const QStringList &args)
 {
@@ -25,7 +27,7 @@ bool waited(const AdbResult &r, const QStringList &args)
         ++runState().ContadorPNG;
         log::warning(QStringLiteral("adb %1: no answer within %2 ms, stopped")
                          .arg(args.join(QLatin1Char(' ')))
-                         .arg(kWaitingRunnerTimeoutMs));
+                         .arg(waitLimitMs));
         return false;
     }
     if (r.exitCode != 0) {
@@ -48,19 +50,22 @@ QString output(const AdbResult &r)
 
 } // namespace
 
+int waitingRunnerTimeoutMs() { return waitLimitMs; }
+void setWaitingRunnerTimeoutMs(int ms) { waitLimitMs = ms > 0 ? ms : kWaitingRunnerTimeoutMs; }
+
 bool ExecuteAndWait(const Adb &adb, const QStringList &args)
 {
-    return waited(adb.run(args, kWaitingRunnerTimeoutMs), args);
+    return waited(adb.run(args, waitLimitMs), args);
 }
 
 bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args)
 {
-    return waited(adb.runServer(args, kWaitingRunnerTimeoutMs), args);
+    return waited(adb.runServer(args, waitLimitMs), args);
 }
 
 bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv)
 {
-    return waited(adb.shell(argv, kWaitingRunnerTimeoutMs), QStringList{QStringLiteral("shell")} + argv);
+    return waited(adb.shell(argv, waitLimitMs), QStringList{QStringLiteral("shell")} + argv);
 }
 
 QString GetDosOutput(const Adb &adb, const QStringList &args)
@@ -94,7 +99,7 @@ bool connectOutputSucceeded(const QString &output)
 
 bool connectDevice(const Adb &adb)
 {
-    const AdbResult r = adb.runServer({QStringLiteral("connect"), adb.serial()}, kWaitingRunnerTimeoutMs);
+    const AdbResult r = adb.runServer({QStringLiteral("connect"), adb.serial()}, waitLimitMs);
     if (!waited(r, {QStringLiteral("connect"), adb.serial()}))
         return false;
     // USB devices and emulator-NNNN serials need no connect; adb answers with an error text for

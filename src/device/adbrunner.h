@@ -13,6 +13,9 @@
 namespace qv {
 
 inline constexpr int kWaitingRunnerTimeoutMs = 10000;
+// The waiting runner's limit (default kWaitingRunnerTimeoutMs); tests shorten it.
+int waitingRunnerTimeoutMs();
+void setWaitingRunnerTimeoutMs(int ms);
 // The output runner had no limit at all; a hung adb froze the window. Half a minute is far more
 // than any listing or query needs.
 inline constexpr int kOutputRunnerTimeoutMs = 30000;
