@@ -176,7 +176,7 @@ void TfrmLogin::Traduzir()
     const QString lang = dm().Idioma;
     const auto texts = [&](int key) {
         const QString code = languageIndex(lang) >= 0 ? lang : QStringLiteral("KO");
-        return Translations::instance().text(key, code).split('\t');
+        return Translations::instance().list(key, code);
     };
     for (QWidget *w : findChildren<QWidget *>()) {
         const int tag = w->property("tag").toInt();

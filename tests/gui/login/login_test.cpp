@@ -86,6 +86,7 @@ TEST_F(LoginDialog, LanguageSwitchTranslatesAndIsStored)
     EXPECT_EQ(dlg->cbIdioma()->count(), 4);
     EXPECT_EQ(labelText(*dlg, 30001), "Language:");
     EXPECT_EQ(dlg->btnLogin()->text(), "Login");
+    EXPECT_EQ(dlg->btnRefresh()->toolTip(), "Refresh the device list");
     EXPECT_EQ(dlg->cbDevices()->itemText(1), "Manual connection:");
     EXPECT_TRUE(dlg->windowTitle().startsWith("Login Quorvantix "));
 
