@@ -179,3 +179,37 @@ TEST_F(LoginDialog, CancelEndsWithoutSession)
     EXPECT_FALSE(dlg->failed());
     EXPECT_TRUE(dm().Dispositivo.isEmpty());
 }
+
+TEST_F(LoginDialog, BlueStacksFiveInstanceGivesAddressAndProfile)
+{
+    LoginSources s = sources(oneDevice());
+    s.processRunning = [](const QString &name) { return name == "BstkSVC.exe"; };
+    s.bs5 = [] {
+        DeviceListing l;
+        l.append("BlueStacks App Player", "127.0.0.1:5555", {}, "Pie64");
+        return l;
+    };
+    s.bs4 = [] {
+        DeviceListing l;
+        l.append("BlueStacks", "127.0.0.1:5565");
+        return l;
+    };
+    TfrmLogin dlg(s);
+    dlg.showMessage = [this](QMessageBox::Icon, const QString &text) { messages << text; };
+    dlg.show();
+    EXPECT_TRUE(dm().BSEmu);
+    ASSERT_EQ(dlg.cbBS()->currentText(), "BS5");
+    EXPECT_EQ(dlg.cbDevices()->itemText(0), "BlueStacks App Player");
+    QTest::mouseClick(dlg.btnLogin(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dm().Dispositivo, "127.0.0.1:5555");
+    EXPECT_EQ(dm().Instancia, "Pie64");
+    EXPECT_EQ(dm().NomeEmulador, "BlueStacks App Player");
+    EXPECT_EQ(dm().profileName(), "Pie64");
+    EXPECT_TRUE(messages.isEmpty());
+
+    // The older generation lists its guests and has no instance names.
+    dlg.cbBS()->setCurrentIndex(0);
+    EXPECT_EQ(dlg.cbDevices()->itemText(0), "BlueStacks");
+    EXPECT_EQ(restarts, 1);
+}
