@@ -1,6 +1,6 @@
 // The simulated phone driven through the real adb: connection, screenshots, taps, the device
 // shell's splitting, push and pull, the forwarded companion channel, power-off and faults.
-#include "simharness.h"
+#include "support/simharness.h"
 
 #include "game.h"
 #include "renderer.h"
