@@ -66,7 +66,6 @@ struct Template::Compiled {
     struct Probe {
         int dx, dy;
         quint32 lo, hi;
-        bool whiteOk; // white (beyond the area) lies in all three windows
     };
     int tolerance = 0;
     quint32 tlLo = 0, tlHi = 0;         // the top-left pixel's windows (the pre-test)
@@ -106,7 +105,7 @@ const Template::Compiled &Template::compiled(int tolerance) const
                 continue;
             const size_t i = size_t(y) * w_ + x;
             packWindows(row[x], t, c->lo[i], c->hi[i]);
-            c->opaque.push_back({x, y, c->lo[i], c->hi[i], inWindow(0xffffffffu, c->lo[i], c->hi[i])});
+            c->opaque.push_back({x, y, c->lo[i], c->hi[i]});
         }
     }
 
@@ -164,29 +163,63 @@ struct Search {
     }
 #endif
 
+    // The template pixel at which the last full comparison failed. Neighbouring positions tend to
+    // fail at the same pixel (a near copy of the template fails where it differs), so it is tried
+    // first. Only speed depends on it: a match needs every pixel anyway.
+    mutable int hintX = -1, hintY = -1;
+
+    void setHint(int xi, int yi) const
+    {
+        hintX = xi;
+        hintY = yi;
+    }
+
+    // One template pixel for area position (x, y), with the rules for pixels beyond the area
+    // (white) and off the screenshot (no match).
+    bool pixelAt(int x, int y, int dx, int dy, quint32 lo, quint32 hi) const
+    {
+        if (x + dx >= aw || y + dy >= ah)
+            return inWindow(0xffffffffu, lo, hi);
+        const int px = x1 + x + dx, py = y1 + y + dy;
+        if (px >= sw || py >= sh)
+            return false;
+        return inWindow(*at(px, py), lo, hi);
+    }
+
     // Every template pixel at screen position (sx, sy), all of it inside area and screen.
     bool fullInside(int sx, int sy) const
     {
         for (const auto &p : c->first)
-            if (!inWindow(*at(sx + p.dx, sy + p.dy), p.lo, p.hi))
+            if (!inWindow(*at(sx + p.dx, sy + p.dy), p.lo, p.hi)) {
+                setHint(p.dx, p.dy);
                 return false;
+            }
         const quint32 *lo = c->lo.data(), *hi = c->hi.data();
-        for (int yi = 0; yi < th; ++yi, lo += tw, hi += tw) {
+        for (int yi = 0; yi < th; ++yi) {
             const quint32 *s = at(sx, sy + yi);
-            int xi = 0;
+            const size_t row = size_t(yi) * tw;
 #if QV_MATCHER_SSE2
             if (tw >= 4) {
-                for (; xi + 4 <= tw; xi += 4)
-                    if (!quadOk(s + xi, lo + xi, hi + xi))
+                // chunks of four, the last one overlapping its neighbour when tw is no multiple of 4
+                for (int xi = 0; xi < tw; xi += 4) {
+                    const int cx = std::min(xi, tw - 4);
+                    if (!quadOk(s + cx, lo + row + cx, hi + row + cx)) {
+                        for (int k = cx; k < cx + 4; ++k)
+                            if (!inWindow(s[k], lo[row + k], hi[row + k])) {
+                                setHint(k, yi);
+                                break;
+                            }
                         return false;
-                if (xi < tw && !quadOk(s + tw - 4, lo + tw - 4, hi + tw - 4))
-                    return false;
+                    }
+                }
                 continue;
             }
 #endif
-            for (; xi < tw; ++xi)
-                if (!inWindow(s[xi], lo[xi], hi[xi]))
+            for (int xi = 0; xi < tw; ++xi)
+                if (!inWindow(s[xi], lo[row + xi], hi[row + xi])) {
+                    setHint(xi, yi);
                     return false;
+                }
         }
         return true;
     }
@@ -195,21 +228,25 @@ struct Search {
     bool full(int x, int y) const
     {
         const int sx = x1 + x, sy = y1 + y;
-        if (x + tw <= aw && y + th <= ah && sx + tw <= sw && sy + th <= sh)
-            return fullInside(sx, sy);
-        for (const auto &p : c->opaque) {
-            const int ax = x + p.dx, ay = y + p.dy;
-            if (ax >= aw || ay >= ah) { // beyond the area: white
-                if (!p.whiteOk)
-                    return false;
-                continue;
-            }
-            const int px = sx + p.dx, py = sy + p.dy;
-            if (px >= sw || py >= sh) // inside the area but off the screenshot
-                return false;
-            if (!inWindow(*at(px, py), p.lo, p.hi))
+        const bool inside = x + tw <= aw && y + th <= ah && sx + tw <= sw && sy + th <= sh;
+        if (hintY >= 0) {
+            const size_t i = size_t(hintY) * tw + hintX;
+            if (inside ? !inWindow(*at(sx + hintX, sy + hintY), c->lo[i], c->hi[i])
+                       : !pixelAt(x, y, hintX, hintY, c->lo[i], c->hi[i]))
                 return false;
         }
+        if (inside)
+            return fullInside(sx, sy);
+        for (const auto &p : c->first)
+            if (!pixelAt(x, y, p.dx, p.dy, p.lo, p.hi)) {
+                setHint(p.dx, p.dy);
+                return false;
+            }
+        for (const auto &p : c->opaque)
+            if (!pixelAt(x, y, p.dx, p.dy, p.lo, p.hi)) {
+                setHint(p.dx, p.dy);
+                return false;
+            }
         return true;
     }
 
@@ -221,12 +258,18 @@ struct Search {
         const quint32 tlLo = c->tlLo, tlHi = c->tlHi;
 #if QV_MATCHER_SSE2
         const __m128i l = _mm_set1_epi32(int(tlLo)), h = _mm_set1_epi32(int(tlHi));
-        auto mask = [&](const quint32 *s) {
+        // bit 4i set: pixel i of the four lies in the windows
+        auto mask4 = [](const quint32 *s, __m128i lo, __m128i hi) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-            const __m128i ok = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, l), v), _mm_cmpeq_epi8(_mm_min_epu8(v, h), v));
+            const __m128i ok = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lo), v), _mm_cmpeq_epi8(_mm_min_epu8(v, hi), v));
             const unsigned m = unsigned(_mm_movemask_epi8(ok));
-            return m & (m >> 1) & (m >> 2) & (m >> 3) & 0x1111u; // bit 4i: pixel i passes
+            return m & (m >> 1) & (m >> 2) & (m >> 3) & 0x1111u;
         };
+        auto mask16 = [&](const quint32 *s, __m128i lo, __m128i hi) {
+            return quint64(mask4(s, lo, hi)) | quint64(mask4(s + 4, lo, hi)) << 16
+                | quint64(mask4(s + 8, lo, hi)) << 32 | quint64(mask4(s + 12, lo, hi)) << 48;
+        };
+        auto mask = [&](const quint32 *s) { return mask4(s, l, h); };
 #endif
         for (int y = ys; y < ye; ++y) {
             const quint32 *row = at(0, y1 + y);
@@ -234,11 +277,21 @@ struct Search {
             int x = xs;
 #if QV_MATCHER_SSE2
             for (; x + 16 <= xe; x += 16) {
-                const unsigned m0 = mask(px(x)), m1 = mask(px(x + 4)), m2 = mask(px(x + 8)),
-                               m3 = mask(px(x + 12));
-                if ((m0 | m1 | m2 | m3) == 0)
+                quint64 m = mask16(px(x), l, h);
+                if (m == 0)
                     continue;
-                quint64 m = quint64(m0) | quint64(m1) << 16 | quint64(m2) << 32 | quint64(m3) << 48;
+                // Also test the pixel the last comparison failed at, for all 16 positions at
+                // once, where it lies inside area and screen for each of them.
+                if (hintY >= 0) {
+                    const int hx = x + hintX, hy = y + hintY;
+                    const size_t i = size_t(hintY) * tw + hintX;
+                    if (hy >= ah) { // below the area for all 16: white there
+                        if (!inWindow(0xffffffffu, c->lo[i], c->hi[i]))
+                            continue;
+                    } else if (hx + 15 < aw && x1 + hx + 15 < sw && y1 + hy < sh) {
+                        m &= mask16(at(x1 + hx, y1 + hy), _mm_set1_epi32(int(c->lo[i])), _mm_set1_epi32(int(c->hi[i])));
+                    }
+                }
                 while (m) {
                     const int i = __builtin_ctzll(m) >> 2;
                     if (full(x + i, y))

@@ -257,24 +257,43 @@ TEST(Matcher, AgreesWithPlainSearchOnRandomCases)
     EXPECT_LT(found, 2400);
 }
 
-// Wide templates and long rows go through the vector paths; check those against the plain search too.
+// Wide areas go through the vector paths, where the pixel that failed last is tested for 16
+// positions at once; near copies of the template make that pixel matter. Check them too.
 TEST(Matcher, AgreesWithPlainSearchOnScreenSizedCases)
 {
     QRandomGenerator rng(77);
-    for (int round = 0; round < 40; ++round) {
-        QImage screen(320, 180, QImage::Format_RGB32);
-        for (int y = 0; y < 180; ++y)
-            for (int x = 0; x < 320; ++x)
-                screen.setPixel(x, y, qRgb((x / 7 * 37) & 0xff, (y / 5 * 53) & 0xff, (x * y / 40) & 0xff));
-        const int tw = 4 + rng.bounded(40), th = 2 + rng.bounded(20);
+    QImage screen(320, 180, QImage::Format_RGB32);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            screen.setPixel(x, y, qRgb((x / 7 * 37) & 0xff, (y / 5 * 53) & 0xff, (x * y / 40) & 0xff));
+    QImage smooth(320, 180, QImage::Format_RGB32); // a gradient: nearly every position passes the pre-test
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            smooth.setPixel(x, y, qRgb(60 + y / 6, 120 + x / 20, 90 + int(rng.bounded(5))));
+    for (int round = 0; round < 160; ++round) {
+        const QImage &src = round % 2 ? smooth : screen;
+        const int tw = 1 + rng.bounded(44), th = 1 + rng.bounded(22);
         const int px = rng.bounded(320 - tw), py = rng.bounded(180 - th);
-        QImage tpl = screen.copy(px, py, tw, th);
-        if (round % 2)
-            tpl.setPixel(rng.bounded(tw), rng.bounded(th), qRgb(0, 255, 0)); // most likely absent now
-        const int t = round % 3 == 0 ? 0 : 10;
-        for (const QRect &area : {screen.rect(), searchRect(px - 20, py - 10, px + tw + 15, py + th + 3)}) {
-            const Template compiled(tpl);
-            ASSERT_EQ(findTemplate(screen, compiled, t, area), plainSearch(screen, tpl, t, area)) << round;
-        }
+        QImage tpl = src.copy(px, py, tw, th);
+        for (int k = rng.bounded(4); k > 0; --k) // a few pixels off: usually absent now
+            tpl.setPixel(rng.bounded(tw), rng.bounded(th), qRgb(rng.bounded(256), rng.bounded(256), rng.bounded(256)));
+        const int edge = rng.bounded(4); // light right column or bottom row: overhanging positions can match
+        if (edge == 0)
+            for (int y = 0; y < th; ++y)
+                tpl.setPixel(tw - 1, y, qRgb(255, 255, 255));
+        if (edge == 1)
+            for (int x = 0; x < tw; ++x)
+                tpl.setPixel(x, th - 1, qRgb(250, 250, 250));
+        const int t = int(rng.bounded(4)) * 10;
+        const QRect areas[] = {
+            src.rect(),
+            searchRect(px - 20, py - 10, px + tw + 15, py + th + 3),
+            searchRect(px - 30, py - 4, px + tw + 30, py + th - 1), // cuts the template's last row off
+            searchRect(int(rng.bounded(330)) - 20, int(rng.bounded(190)) - 20, int(rng.bounded(360)), int(rng.bounded(220))),
+        };
+        const Template compiled(tpl);
+        for (const QRect &area : areas)
+            ASSERT_EQ(findTemplate(src, compiled, t, area), plainSearch(src, tpl, t, area))
+                << round << " area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     }
 }

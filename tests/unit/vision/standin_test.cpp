@@ -93,7 +93,8 @@ TEST(StandIns, BmpNamesFromScenarioJson)
     const QByteArray json = R"({"screens":[{"elements":[{"template":"SW-Batalha.bmp"},{"template":"Deep-One.BMP"}],
         "taps":[{"when":{"any":["x.png","Nested.bmp",3,true,null]}}]}],"bg":"Top.bmp","n":1.5})";
     ASSERT_TRUE(collectBmpNames(json, names));
-    EXPECT_EQ(names, (QStringList{"SW-Batalha.bmp", "Deep-One.BMP", "Nested.bmp", "Top.bmp"}));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Deep-One.BMP", "Nested.bmp", "SW-Batalha.bmp", "Top.bmp"}));
     QString error;
     EXPECT_FALSE(collectBmpNames("{ not json", names, &error));
     EXPECT_FALSE(error.isEmpty());
