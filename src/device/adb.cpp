@@ -1,5 +1,6 @@
 #include "device/adb.h"
 
+#include "device/serial.h"
 #include "session/datadir.h"
 #include "session/store.h"
 #include "status/log.h"
@@ -72,9 +73,38 @@ QStringList Adb::shellArgs(const QStringList &argv) const
     return deviceArgs({QStringLiteral("shell"), shellJoin(argv)});
 }
 
-AdbResult Adb::run(const QStringList &args, int timeoutMs) const { return runRaw(deviceArgs(args), timeoutMs); }
-AdbResult Adb::runServer(const QStringList &args, int timeoutMs) const { return runRaw(serverArgs(args), timeoutMs); }
-AdbResult Adb::shell(const QStringList &argv, int timeoutMs) const { return runRaw(shellArgs(argv), timeoutMs); }
+namespace {
+// A serial or port that is not plain text never reaches adb (a leading '-' would read as an option).
+bool usable(const QString &port, const QString &serial)
+{
+    bool ok = true;
+    if (!port.isEmpty()) {
+        const int p = port.toInt(&ok);
+        ok = ok && p > 0 && p <= 65535;
+    }
+    if (ok && !serial.isEmpty())
+        ok = isValidSerial(serial);
+    if (!ok)
+        log::once(QStringLiteral("adb-bad-target|") + port + QLatin1Char('|') + serial,
+                  QStringLiteral("adb not run: unusable server port \"%1\" or device \"%2\"").arg(port, serial));
+    return ok;
+}
+} // namespace
+
+AdbResult Adb::run(const QStringList &args, int timeoutMs) const
+{
+    return usable(port_, serial_) ? runRaw(deviceArgs(args), timeoutMs) : AdbResult{};
+}
+
+AdbResult Adb::runServer(const QStringList &args, int timeoutMs) const
+{
+    return usable(port_, {}) ? runRaw(serverArgs(args), timeoutMs) : AdbResult{};
+}
+
+AdbResult Adb::shell(const QStringList &argv, int timeoutMs) const
+{
+    return usable(port_, serial_) ? runRaw(shellArgs(argv), timeoutMs) : AdbResult{};
+}
 
 AdbResult Adb::runRaw(const QStringList &fullArgs, int timeoutMs)
 {

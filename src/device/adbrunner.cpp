@@ -1,6 +1,7 @@
 #include "device/adbrunner.h"
 
 #include "device/devicestatus.h"
+#include "device/serial.h"
 #include "session/datadir.h"
 #include "session/runstate.h"
 #include "status/log.h"
@@ -99,6 +100,8 @@ bool connectOutputSucceeded(const QString &output)
 
 bool connectDevice(const Adb &adb)
 {
+    if (!isValidSerial(adb.serial()))
+        return false;
     const AdbResult r = adb.runServer({QStringLiteral("connect"), adb.serial()}, waitLimitMs);
     if (!waited(r, {QStringLiteral("connect"), adb.serial()}))
         return false;

@@ -79,3 +79,13 @@ TEST(Delay, FollowsTheTimeScale)
     EXPECT_GE(t.elapsed(), 40);
     setTimeScale(1.0);
 }
+
+TEST(AdbArgs, UnusableTargetsNeverReachAdb)
+{
+    // Nothing is started at all, whatever adb is installed.
+    for (const auto &[port, serial] : {std::pair<QString, QString>{"15555", "-s evil"}, {"15555", "a b"},
+                                       {"15555", "x;reboot"}, {"99999", "emulator-5554"}, {"-P", "emulator-5554"}}) {
+        const AdbResult r = Adb(port, serial).shell({"input", "tap", "1", "1"});
+        EXPECT_FALSE(r.started) << port.toStdString() << " " << serial.toStdString();
+    }
+}
