@@ -465,6 +465,16 @@ void Watchdog::VoltarInicio()
 
 void Watchdog::AntiFreeze()
 {
+    // The activity that froze is resumed after the restart. Without this the dispatcher, finding
+    // nothing saved, would take the next task, and a single-activity run would end as if its
+    // work were done.
+    RunState &s = bot_.state();
+    const int page = bot_.activePage();
+    const auto &uses = ActivityRegistry::timerUses();
+    const auto it = uses.find(s.tmPrincipal);
+    if (s.ModuloGuardado == ModNenhum && it != uses.end() && !bot_.pathTimer(page).isEmpty())
+        s.ModuloGuardado = page;
+
     AntiFreezeHooks hooks;
     hooks.saveSettings = [this] { bot_.saveSettings(); };
     hooks.showStatus = [this](const QString &text) { bot_.showStatus(text); };

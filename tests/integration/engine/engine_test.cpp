@@ -1,0 +1,283 @@
+// The engine on the simulated phone through the real adb: the start loop, the watchdogs, the
+// return-home walk, the game restart, pause and continue, and the headless run command.
+#include "enginesim.h"
+
+#include "farming/activity.h"
+#include "session/bot.h"
+#include "session/runstate.h"
+#include "session/tdm.h"
+#include "session/timescale.h"
+#include "vision/watchdog.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace enginetest;
+
+namespace {
+
+// The island and one menu behind its battle button, a "stage" screen nothing knows, and the
+// emulator's home screen with the game's icon.
+QByteArray scenario(const QByteArray &initial, const QByteArray &overlays = "[]", const QByteArray &faults = "[]")
+{
+    return R"({
+  "home": "home", "launch": "loading", "initial": ")" + initial + R"(",
+  "screens": [
+    {"name": "home", "background": "#1d3557",
+     "elements": [{"template": "BS5-TelaInicial.bmp", "at": [40, 40]}],
+     "taps": [{"name": "game-icon", "rect": [560, 260, 720, 420], "launch": true}]},
+    {"name": "loading", "background": "#000000", "after": {"ms": 2000, "goto": "main"}},
+    {"name": "main", "background": "#2a9d8f",
+     "elements": [{"template": "SW-Batalha.bmp", "in": [677, 665, 758, 693]}],
+     "taps": [{"name": "battle", "rect": [677, 665, 758, 693], "goto": "battle-menu"},
+              {"name": "stage", "rect": [100, 300, 200, 400], "goto": "stage"}]},
+    {"name": "battle-menu", "background": "#3d405b",
+     "elements": [{"template": "Back-MAP.bmp", "in": [1177, 633, 1246, 698]}],
+     "taps": [{"name": "back", "rect": [1177, 633, 1246, 698], "goto": "main"}]},
+    {"name": "stage", "background": "#6d597a"}
+  ],
+  "overlays": )" + overlays + R"(,
+  "faults": )" + faults + R"(
+})";
+}
+
+bool isTap(const QJsonObject &o, const char *target) { return o["event"] == "tap" && o["target"] == target; }
+bool isCommand(const QJsonObject &o, const char *word)
+{
+    return o["event"] == "command" && o["argv"].toArray().contains(QString::fromLatin1(word));
+}
+bool isScreen(const QJsonObject &o, const char *name) { return o["event"] == "screen" && o["name"] == name; }
+
+struct FakeActivity : qv::Activity {
+    std::function<void(qv::Bot &)> path;
+    QString name() const override { return QStringLiteral("Test activity"); }
+    void pathStep(qv::Bot &bot) override { path(bot); }
+    void runStep(qv::Bot &) override {}
+};
+
+struct EngineRun : ::testing::Test {
+    EngineSim sim;
+    std::unique_ptr<qv::Bot> bot;
+    std::shared_ptr<FakeActivity> fake = std::make_shared<FakeActivity>();
+    int shutdowns = 0;
+
+    void startWith(const QByteArray &json, double scale)
+    {
+        QString error;
+        ASSERT_TRUE(sim.start(json, scale, &error)) << qPrintable(error);
+        bot = std::make_unique<qv::Bot>();
+        bot->timers().rescale();
+        bot->setSession(qv::dm());
+        bot->settings().setIndex(qv::Ctl::rgClicks, 1); // adb input
+        bot->settings().setIndex(qv::Ctl::rgFinish, 1); // stop
+        bot->setShutdownAction([this] { ++shutdowns; });
+        bot->setMonitorPower([](bool) {});
+        bot->setMouseAvailable(false, QStringLiteral("no desktop in tests"));
+        ASSERT_TRUE(connectEngine()) << "the engine's adb server cannot reach the simulator";
+    }
+    bool connectEngine()
+    {
+        for (int i = 0; i < 20; ++i) {
+            const qv::AdbResult r = bot->adb().runServer({QStringLiteral("connect"), sim.serial()}, 20000);
+            if (QString::fromLocal8Bit(r.out).contains(QLatin1String("connected to")))
+                return waitFor([&] { return bot->adb().run({QStringLiteral("get-state")}).out.trimmed() == "device"; },
+                               10000);
+            QThread::msleep(200);
+        }
+        return false;
+    }
+    void TearDown() override
+    {
+        if (bot && bot->phase() != qv::RunPhase::Stopped)
+            bot->Parar();
+        bot.reset();
+    }
+};
+
+} // namespace
+
+TEST_F(EngineRun, StartLaunchesTheGameAndTheWatchdogClosesBannerAndNetworkError)
+{
+    // Module 11 has no activity: after the start the watchdogs are the only ones working.
+    startWith(scenario("home", R"([
+        {"name": "start-banner", "on_enter": "main", "screens": ["main"],
+         "elements": [{"template": "SW-Start-Close.bmp", "in": [1137, 90, 1171, 129]}],
+         "taps": [{"name": "close-banner", "rect": [1137, 90, 1171, 129], "close": true}]},
+        {"name": "network-error", "at": 30000, "screens": ["main"],
+         "elements": [{"template": "ErroRedeScreen.bmp", "in": [400, 250, 880, 300]},
+                      {"template": "ErroRedeYes.bmp", "in": [600, 400, 680, 440]}],
+         "taps": [{"name": "retry", "rect": [600, 400, 680, 440], "close": true}]}])"),
+              0.01);
+    bot->setActivePage(qv::ModExtra);
+    bot->start();
+    EXPECT_EQ(bot->phase(), qv::RunPhase::Running);
+    EXPECT_TRUE(bot->timers().isEnabled("tmMain"));
+    EXPECT_TRUE(bot->timers().isEnabled("tmErros"));
+
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "close-banner"); }, 60000));
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "retry"); }, 60000));
+    const auto events = sim.trace();
+    const int launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); });
+    const int island = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); });
+    ASSERT_GE(launch, 0) << "the game was never launched from the home screen";
+    EXPECT_GT(island, launch);
+    EXPECT_EQ(bot->phase(), qv::RunPhase::Running);
+    EXPECT_FALSE(bot->state().Stoped);
+}
+
+TEST_F(EngineRun, AnActivityEndsThroughTheWalkHomeFromAMenuAndTheEmptyListFinishes)
+{
+    startWith(scenario("main"), 0.01);
+    int steps = 0;
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        ++steps;
+        if (b.sees({"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}) && steps == 1) {
+            b.tapFixed(700, 680); // into the battle menu
+            b.timers().enable(QStringLiteral("tmCaminhoDungeon"));
+            return;
+        }
+        b.watchdog().VoltarInicio(); // done: home, then the dispatcher
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 60000));
+    EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
+    const auto events = sim.trace();
+    const int into = EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "battle"); });
+    ASSERT_GE(into, 0);
+    EXPECT_GT(EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "back"); }, into), into);
+    EXPECT_GE(bot->watchdog().lastHomePasses(), 2);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(EngineRun, AFrozenGameIsRestartedAndTheActivityGoesOn)
+{
+    startWith(scenario("main", "[]", R"([{"kind": "freeze", "on_enter": "stage"}])"), 0.01);
+    int stepsAfterFreeze = 0;
+    bool sawFreeze = false;
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        if (qv::afterFreezeEnds(b)) {
+            sawFreeze = true;
+            return; // the watchdog brings the step back
+        }
+        if (sawFreeze) {
+            ++stepsAfterFreeze;
+            b.watchdog().VoltarInicio();
+            return;
+        }
+        if (b.sees({"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}))
+            b.tapFixed(150, 350); // to a screen that then freezes
+        // Waiting for a screen that never comes: no taps, the step only re-arms itself.
+        b.timers().enable(QStringLiteral("tmCaminhoDungeon"));
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 90000));
+    const auto events = sim.trace();
+    const int frozen = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "stage"); });
+    ASSERT_GE(frozen, 0);
+    const int stop = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "force-stop"); }, frozen);
+    ASSERT_GT(stop, frozen) << "the frozen game was not closed";
+    const int launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); }, stop);
+    EXPECT_GT(launch, stop) << "the game was not launched again";
+    EXPECT_GT(EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); }, launch), launch);
+    EXPECT_TRUE(sawFreeze);
+    EXPECT_EQ(stepsAfterFreeze, 1);
+    EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
+}
+
+TEST_F(EngineRun, PauseInTheMiddleOfAStepAndContinueResumesThatStep)
+{
+    startWith(scenario("main"), 0.01);
+    int started = 0, finished = 0;
+    QStringList enabledWhilePaused;
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        ++started;
+        if (started == 1) // pause while this step waits
+            QTimer::singleShot(qv::scaledMs(3000), &b, [&b] { b.pause(); });
+        b.wait(10000);
+        ++finished;
+        if (b.state().Stoped)
+            return; // paused or stopped: hand over nothing
+        if (started >= 2) {
+            b.stop();
+            return;
+        }
+        b.timers().enable(QStringLiteral("tmCaminhoDungeon"));
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Paused && finished == 1; }, 60000));
+    for (const QString &name : bot->timers().enabledNames())
+        if (!bot->timers().isExempt(name))
+            enabledWhilePaused << name;
+    EXPECT_TRUE(enabledWhilePaused.isEmpty()) << qPrintable(enabledWhilePaused.join(' '));
+    waitFor([] { return false; }, 300); // nothing runs while paused
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(bot->state().tmPrincipal, "tmCaminhoDungeon");
+
+    bot->resume();
+    EXPECT_EQ(bot->phase(), qv::RunPhase::Running);
+    ASSERT_TRUE(waitFor([&] { return started == 2; }, 30000)) << "the paused step did not come back";
+    EXPECT_EQ(bot->activePage(), qv::ModDungeons);
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 30000));
+}
+
+TEST_F(EngineRun, HeadlessRunOnTheTasksPageWithAnEmptyListFinishes)
+{
+    QString error;
+    ASSERT_TRUE(sim.start(scenario("home", R"([
+        {"name": "start-banner", "on_enter": "main", "screens": ["main"],
+         "elements": [{"template": "SW-Start-Close.bmp", "in": [1137, 90, 1171, 129]}],
+         "taps": [{"name": "close-banner", "rect": [1137, 90, 1171, 129], "close": true}]}])"),
+                          0.02, &error))
+        << qPrintable(error);
+    QString out;
+    const int code = sim.runCli({"run", "--device", sim.serial(), "--module", "9", "--set", "rgFinish=0",
+                                 "--time-scale", "0.02", "--max-seconds", "90"},
+                                &out);
+    EXPECT_EQ(code, 0) << qPrintable(out);
+    const QStringList lines = out.trimmed().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.filter(QRegularExpression("^summary: ")).size(), 1);
+    EXPECT_TRUE(QRegularExpression("^summary: reason=finished victories=0 defeats=0 kept=0 sold=0 refills=0 minutes=\\d+$")
+                    .match(lines.last())
+                    .hasMatch())
+        << qPrintable(out);
+    // "When finish" = shut down: a headless run reports it and leaves the machine alone.
+    EXPECT_TRUE(out.contains("shutdown skipped: headless run")) << qPrintable(out);
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "close-banner"); }, 1000));
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isCommand(o, "monkey"); }, 1000));
+}
+
+TEST_F(EngineRun, HeadlessRunRefusesBadSettingsBeforeAnythingStarts)
+{
+    QString error;
+    ASSERT_TRUE(sim.start(scenario("main"), 0.02, &error)) << qPrintable(error);
+    const struct {
+        QStringList args;
+        const char *why;
+    } cases[] = {
+        {{"--set", "chkNoSuchThing=1"}, "unknown name"},
+        {{"--set", "rgFinish=7"}, "value out of range"},
+        {{"--set", "rgFinish"}, "no value"},
+        {{"--module", "14"}, "no such page"},
+        {{"--time-scale", "0"}, "zero time scale"},
+    };
+    for (const auto &c : cases) {
+        QString out;
+        const int code = sim.runCli(QStringList{"run", "--device", sim.serial()} + c.args, &out);
+        EXPECT_NE(code, 0) << c.why;
+        EXPECT_FALSE(out.contains("summary:")) << c.why;
+    }
+    EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1);
+}
