@@ -1,6 +1,7 @@
 // Template search speed against reading the screenshot and against OpenCV's matchTemplate.
 //   cmake --build build --target bench_matcher && build/bench/bench_matcher --benchmark_report_aggregates_only
 // Prints medians and, at the end, the ratios ours / OpenCV and whole-screen search / one read.
+// The OpenCV side is built when CMake finds OpenCV's package configuration (QV_HAVE_OPENCV).
 #include "session/runstate.h"
 #include "session/datadir.h"
 #include "vision/capture.h"
@@ -164,16 +165,18 @@ void BM_Whole30x30_NearCopyAbsent(benchmark::State &st)
         st.SkipWithError("expected no match");
 }
 
-// The floor for a whole-screen search: touching every pixel once.
+// The floor for a whole-screen search: touching every pixel once (16 bytes at a time).
 void BM_ReadScreenOnce(benchmark::State &st)
 {
     const QImage &s = fx().screen;
     for (auto _ : st) {
-        quint32 acc = 0;
+        quint64 acc[2] = {0, 0};
         for (int y = 0; y < s.height(); ++y) {
-            const auto *row = reinterpret_cast<const quint32 *>(s.constScanLine(y));
-            for (int x = 0; x < s.width(); ++x)
-                acc ^= row[x];
+            const auto *row = reinterpret_cast<const quint64 *>(s.constScanLine(y));
+            for (int x = 0; x < s.width() / 2; x += 2) {
+                acc[0] ^= row[x];
+                acc[1] ^= row[x + 1];
+            }
         }
         benchmark::DoNotOptimize(acc);
     }
@@ -213,7 +216,8 @@ void BM_OpenCV_Whole30x30(benchmark::State &st)
 }
 #endif
 
-// Keeps the median of every benchmark to print the ratios at the end.
+// Keeps the median CPU time of every benchmark to print the ratios at the end (CPU time, since
+// the build machine is shared and wall time swings with its load).
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> medianNs;
@@ -221,7 +225,7 @@ public:
     {
         for (const auto &r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianNs[r.run_name.function_name] = r.GetAdjustedRealTime()
+                medianNs[r.run_name.function_name] = r.GetAdjustedCPUTime()
                     * (r.time_unit == benchmark::kMicrosecond ? 1e3 : r.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
         ConsoleReporter::ReportRuns(runs);
     }
@@ -256,7 +260,7 @@ int main(int argc, char **argv)
         if (m.count(a) && m.count(b) && m[b] > 0)
             std::printf("%-52s %8.3f\n", what, m[a] / m[b]);
     };
-    std::printf("\nratios of medians\n");
+    std::printf("\nratios of median CPU times\n");
     ratio("rect 40x20 in 81x28, found: ours / OpenCV", "BM_Rect40x20_Found", "BM_OpenCV_Rect40x20");
     ratio("rect 40x20 in 81x28, absent: ours / OpenCV", "BM_Rect40x20_Absent", "BM_OpenCV_Rect40x20");
     ratio("whole screen 30x30, absent: ours / OpenCV", "BM_Whole30x30_Absent", "BM_OpenCV_Whole30x30");

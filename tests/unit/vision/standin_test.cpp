@@ -51,8 +51,8 @@ TEST(StandIns, NoneIsFoundInsideAnother)
         tpls.push_back(std::make_unique<Template>(pics.back()));
     }
     // The loosest tolerance the program uses is 80; test above it.
-    for (size_t a = 0; a < names.size(); ++a)
-        for (size_t b = 0; b < names.size(); ++b) {
+    for (qsizetype a = 0; a < names.size(); ++a)
+        for (qsizetype b = 0; b < names.size(); ++b) {
             if (a == b)
                 continue;
             const QImage &other = pics[b];
