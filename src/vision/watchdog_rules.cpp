@@ -1,8 +1,5 @@
 #include "vision/watchdog_rules.h"
 
-// Table rows leave the guard and the "unless" list out when they do not need them.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace qv {
 
 namespace {

@@ -70,7 +70,7 @@ struct ScreenRule {
     QList<TemplateSearch> find;      // alternatives; empty: the rule always applies
     QList<RuleStep> steps;
     RuleGuard guard = RuleGuard::Always;
-    QList<TemplateSearch> unless;    // the rule is skipped when any of these is on screen
+    QList<TemplateSearch> unless = {}; // the rule is skipped when any of these is on screen
 };
 
 // Step builders, so tables read like the rules they hold.
