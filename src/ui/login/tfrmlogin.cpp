@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qv::ui {
@@ -122,7 +123,9 @@ void TfrmLogin::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!prepared_) {
         prepared_ = true;
-        prepare();
+        // After the show has finished: preparing lists devices through adb, which pumps events,
+        // and pumping inside the show leaves the native window at its pre-layout size.
+        QTimer::singleShot(0, this, &TfrmLogin::prepare);
     }
 }
 
@@ -130,6 +133,7 @@ void TfrmLogin::prepare()
 {
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
+        adjustSize();
         move(area.right() - frameGeometry().width() + 1, area.top());
     }
 

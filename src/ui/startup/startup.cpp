@@ -44,15 +44,24 @@ void Startup::message(QMessageBox::Icon icon, const QString &text)
 
 void Startup::pump() { QCoreApplication::processEvents(); }
 
+void Startup::placeAtTopRight()
+{
+    const QScreen *screen = w_.screen();
+    if (!screen)
+        return;
+    // Top right of the work area, as large as the pages need but never beyond the screen.
+    const QRect area = screen->availableGeometry();
+    const QSize wanted = w_.sizeHint().expandedTo(QSize(1100, 760));
+    w_.resize(wanted.boundedTo(area.size()));
+    w_.move(area.right() - w_.frameGeometry().width() + 1, area.top());
+}
+
 bool Startup::FormShow()
 {
     Tdm &s = dm();
 
     // 1. Pre-sets before the dialog: the language from the stored index, version and folder.
-    if (const QScreen *screen = w_.screen()) {
-        const QRect area = screen->availableGeometry();
-        w_.move(area.right() - w_.frameGeometry().width() + 1, area.top());
-    }
+    placeAtTopRight();
     bool ok = false;
     const int storedLang = store::value("Software/Quorvantix/Idioma").toInt(&ok);
     s.Idioma = ok && storedLang == 0 ? "PT" : "EN";
@@ -86,6 +95,7 @@ bool Startup::FormShow()
     }
     Translations::instance().setLanguage(s.Idioma);
     w_.show();
+    placeAtTopRight();
     log::openForProfile(s.profileFileName());
     log::info(QString("session: device %1, instance %2, adb server port %3").arg(s.Dispositivo, s.Instancia, s.Porta));
     QString settingsMessage;

@@ -49,6 +49,7 @@ private:
     void tmAndroidTimer();
     void message(QMessageBox::Icon icon, const QString &text);
     void pump();
+    void placeAtTopRight();
 
     TfrmMain &w_;
     Settings &settings_;
