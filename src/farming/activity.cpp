@@ -3,6 +3,7 @@
 #include "farming/framework.h"
 #include "session/bot.h"
 #include "session/runstate.h"
+#include "session/tdm.h"
 #include "status/log.h"
 #include "vision/watchdog.h"
 
@@ -14,7 +15,9 @@ void NotBuiltActivity::end(Bot &bot)
     s.Main = false;
     if (s.Stoped)
         return;
-    const QString text = QStringLiteral("%1 is not built yet; nothing was run, going on with the next task.").arg(name_);
+    const QString text = ptOrEn(QString::fromUtf8("%1 ainda não existe neste programa; nada foi executado, segue a próxima tarefa."),
+                                QStringLiteral("%1 is not built yet; nothing was run, going on with the next task."))
+                             .arg(name_);
     if (log::once(QStringLiteral("activity-not-built:") + name_, text))
         bot.showStatus(text);
     bot.watchdog().VoltarInicio();

@@ -281,3 +281,36 @@ TEST_F(EngineRun, HeadlessRunRefusesBadSettingsBeforeAnythingStarts)
     }
     EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1);
 }
+
+TEST_F(EngineRun, StartOnABattleScreenHandsStraightToTheRunStep)
+{
+    // The game already shows a battle preparation: the start loop stops there and the main-screen
+    // watchdog hands the battle to the module's run step, counting it.
+    QByteArray json = scenario("prep");
+    json.replace(R"({"name": "stage", "background": "#6d597a"})",
+                 R"({"name": "stage", "background": "#6d597a"},
+    {"name": "prep", "background": "#403d39",
+     "elements": [{"template": "Batalha.bmp", "in": [1031, 516, 1080, 532]}]})");
+    startWith(json, 0.01);
+    int runSteps = 0;
+    struct RunOnly : qv::Activity {
+        int *count;
+        QString name() const override { return QStringLiteral("Run only"); }
+        void pathStep(qv::Bot &) override {}
+        void runStep(qv::Bot &b) override
+        {
+            ++*count;
+            EXPECT_EQ(b.state().tmPrincipal, "tmDungeonRun");
+            EXPECT_TRUE(b.state().Contar);
+            b.stop();
+        }
+    };
+    auto unit = std::make_shared<RunOnly>();
+    unit->count = &runSteps;
+    bot->activities().registerActivity(qv::ModDungeons, unit);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 30000));
+    EXPECT_EQ(runSteps, 1);
+    EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1)
+        << "nothing needed a tap";
+}

@@ -7,6 +7,7 @@
 #include "session/localdb.h"
 #include "session/runstate.h"
 #include "session/tdm.h"
+#include "vision/watchdog.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -212,4 +213,22 @@ TEST(ActivityRegistry, EveryActivityTimerHasAUnitAndUnbuiltOnesArePlaceholders)
     for (int m = 0; m <= ModReroll; ++m)
         EXPECT_FALSE(r.isBuilt(m));
     EXPECT_EQ(r.activity(ModArena).name(), "Arena");
+}
+
+TEST_F(DispatcherTest, TheFirstWatchdogTickAfterATapOnlyCounts)
+{
+    bot->setActivePage(ModDungeons);
+    runState().TempoParado = 0;
+    runState().TempoExecucao = 100;
+    bot->timers().enable("tmErros");
+    bot->timers().disable("tmMain");
+    bot->watchdog().tmErrosTimer();
+    EXPECT_EQ(runState().TempoParado, 20);
+    EXPECT_EQ(runState().TempoExecucao, 120);
+    EXPECT_EQ(enabled(), QStringList{"tmErros"});
+
+    // From the second tick on the watchdog works only while a run is on; stopped, it stays off.
+    bot->watchdog().tmErrosTimer();
+    EXPECT_EQ(runState().TempoParado, 40);
+    EXPECT_TRUE(enabled().isEmpty());
 }
