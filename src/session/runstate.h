@@ -28,7 +28,7 @@ struct RunState {
     // Vision.
     QString ImgDir;            // template folder, QuorvaDir + "img/"
     QString UltimaImagem = "SemImagem.bmp"; // template found last
-    int FatorX = 0, FatorY = 0; // half width / half height of the template found last
+    int FatorX = 0, FatorY = 0; // width and height of the template found last
     int ContadorPNG = 1;        // running number of temporary screenshot files
     QStringList lista;          // lines of img/config.txt (remembered tap areas)
     bool ADBErro = false;       // the last capture failed
