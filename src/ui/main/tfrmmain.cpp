@@ -4,6 +4,7 @@
 #include "status/translations.h"
 #include "ui/main/radiogroup.h"
 #include "ui/main/traduzir.h"
+#include "ui/tasks/taskspage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,12 +108,18 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
                                                : &config::applyBasicDimension;
             connect(basic, &QPushButton::clicked, this, [this, apply] { loadBasic(apply); });
             extra = basic;
+        } else if (name == "tbTasks") {
+            tasksPage_ = new TasksPage(settings_);
+            extra = tasksPage_;
         }
         QWidget *page = buildPage(name, extra);
         page->setObjectName(name);
         pageMain_->addTab(page, QString::fromLatin1(p.caption));
     }
     layout->addWidget(pageMain_, 1);
+    tasksPage_->bindEditor(qobject_cast<QComboBox *>(controlWidget(Ctl::cbTasks)),
+                           qobject_cast<QComboBox *>(controlWidget(Ctl::cbSubTask)),
+                           qobject_cast<QSpinBox *>(controlWidget(Ctl::edUnTaks)));
 
     // Run buttons with their hot keys, each with the small label of its key.
     auto *run = new QHBoxLayout;
@@ -219,8 +226,8 @@ QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
     }
     groups->setRowStretch(n / 3 + 1, 1);
     scroll->setWidget(inner);
-    if (pageName == "tabConfigs" && extraTop) {
-        // The finish and stand-by choices sit above the settings pages.
+    if ((pageName == "tabConfigs" || pageName == "tbTasks") && extraTop) {
+        // The finish and stand-by choices sit above the settings pages; the task grid below its editor.
         outer->addWidget(scroll, 1);
         outer->addWidget(extraTop, 3);
     } else {
@@ -380,6 +387,7 @@ void TfrmMain::Traduzir()
 {
     const QString lang = Translations::instance().language();
     translateWidgetTree(this, lang);
+    tasksPage_->Traduzir();
     // Captions that only the Portuguese window changes.
     const bool pt = lang == "PT";
     pageMain_->setTabText(kTasksPage, pt ? "Tarefas" : kMainPages[kTasksPage].caption);

@@ -14,6 +14,8 @@ class QGridLayout;
 
 namespace qv::ui {
 
+class TasksPage;
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ public:
     QPushButton *continueButton() { return btnContinue_; }
     QPushButton *stopButton() { return btstop_; }
     QPushButton *hideButton() { return btEsconder_; }
+    // The task grid, its buttons and the task-set buttons of the Tasks page.
+    TasksPage *tasksPage() { return tasksPage_; }
     // The widget bound to a control (its objectName is the control's name).
     QWidget *controlWidget(qv::Ctl id) const { return widgets_.value(static_cast<int>(id)); }
 
@@ -59,6 +63,7 @@ private:
     QPushButton *btnContinue_ = nullptr;
     QPushButton *btstop_ = nullptr;
     QPushButton *btEsconder_ = nullptr;
+    TasksPage *tasksPage_ = nullptr;
     QLabel *status_ = nullptr;
     QLabel *statistics_ = nullptr;
     QHash<int, QWidget *> widgets_;
