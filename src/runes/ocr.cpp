@@ -16,6 +16,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cstdlib>
+
 namespace qv {
 
 namespace {
@@ -98,17 +100,31 @@ OcrEngine::OcrEngine()
 
 OcrEngine::~OcrEngine()
 {
+    shutdown();
+    delete worker_;
+}
+
+void OcrEngine::shutdown()
+{
     thread_.quit();
     thread_.wait();
     if (available_)
         worker_->api.End();
-    delete worker_;
+    available_ = false;
+}
+
+bool OcrEngine::start()
+{
+    if (!tried_)
+        initialize();
+    return available_;
 }
 
 bool OcrEngine::initialize(const QString &tessdataDir)
 {
     if (available_)
         return true;
+    tried_ = true;
     const QString dir = tessdataDir.isEmpty() ? findTessdata() : tessdataDir;
     if (!hasEnglish(dir)) {
         error_ = QStringLiteral("no English recognition data (eng.traineddata) found%1")
@@ -124,6 +140,15 @@ bool OcrEngine::initialize(const QString &tessdataDir)
         log::warning(QStringLiteral("OCR: ") + error_);
         return false;
     }
+    // The library reports every small picture's layout guesses on stderr; that is no news to users.
+    worker_->api.SetVariable("debug_file", "/dev/null");
+    // The library keeps its loaded data in a cache that is torn down at exit before our engine
+    // would be; release the engine first.
+    static const bool atExit = [] {
+        std::atexit([] { OcrEngine::instance().shutdown(); });
+        return true;
+    }();
+    Q_UNUSED(atExit);
     dataPath_ = QDir(dir).absolutePath();
     error_.clear();
     available_ = true;
@@ -179,7 +204,7 @@ OcrResult OcrEngine::recognize(const QImage &image, int limitMs)
 
 bool ocrAvailable()
 {
-    return OcrEngine::instance().available();
+    return OcrEngine::instance().start();
 }
 
 QString ocrFailureMessage()
@@ -190,7 +215,7 @@ QString ocrFailureMessage()
 OcrResult ScreenOcr::read(const QRect &rect)
 {
     OcrEngine &engine = OcrEngine::instance();
-    if (!engine.available())
+    if (!engine.start())
         return OcrResult{QString(), 0, true};
     if (engine.busy())
         return {};

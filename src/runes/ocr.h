@@ -47,6 +47,10 @@ public:
     // Loads "eng" from `tessdataDir` (findTessdata() when empty) in the default engine mode.
     // Idempotent once it succeeded. Returns available().
     bool initialize(const QString &tessdataDir = {});
+    // The first call initialises from findTessdata(); later calls only answer available().
+    bool start();
+    // Stops the worker and releases the engine (at exit); later reads find no engine.
+    void shutdown();
     bool available() const { return available_; }
     QString dataPath() const { return dataPath_; }
     QString lastError() const { return error_; }
@@ -71,6 +75,7 @@ private:
     QThread thread_;
     OcrWorker *worker_ = nullptr;
     bool available_ = false;
+    bool tried_ = false;
     QString dataPath_;
     QString error_;
     std::atomic<bool> processing_{false};
@@ -79,8 +84,8 @@ private:
     OcrResult last_;
 };
 
-// Engine state for the window: false when the engine could not start, which disables the
-// OCR-based power-up filter choices.
+// Engine state for the window (starts the engine on first use): false when it could not start,
+// which disables the OCR-based power-up filter choices; show ocrFailureMessage() then.
 bool ocrAvailable();
 // Translation entry shown when the engine cannot start.
 constexpr int kOcrFailedMessage = 346;
