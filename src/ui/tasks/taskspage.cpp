@@ -76,6 +76,7 @@ TasksPage::TasksPage(Settings &settings, QWidget *parent) : QWidget(parent), set
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
+    grid_->setWordWrap(false);
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TasksPage::OrganizaBotoes);
 
@@ -166,6 +167,13 @@ bool TasksPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TasksPage::showEvent(QShowEvent *event)
+{
+    // A run removes rows as their tasks start; the page shows the list as it is now.
+    refresh();
+    QWidget::showEvent(event);
+}
+
 void TasksPage::CriaSubTarefas()
 {
     const taskeditor::EditorView v = taskeditor::CriaSubTarefas(settings_);
@@ -197,7 +205,9 @@ void TasksPage::refresh()
         if (c < 0)
             continue;
         grid_->setColumnHidden(c, false);
-        grid_->setColumnWidth(c, col.width);
+        // The usual widths, widened where a longer caption or a translation needs it.
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, qMax(col.width, grid_->columnWidth(c)));
         grid_->horizontalHeader()->moveSection(grid_->horizontalHeader()->visualIndex(c), visual++);
     }
     Traduzir();

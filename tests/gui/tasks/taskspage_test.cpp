@@ -217,6 +217,20 @@ TEST_F(TasksPageTest, AddMoveDeleteKeepGridDatabaseAndButtonsInStep)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+TEST_F(TasksPageTest, ShowsTheListAsARunLeftItWhenThePageComesBack)
+{
+    pick(7);
+    click(page->btnAdicionarTarefa());
+    pick(8);
+    click(page->btnAdicionarTarefa());
+    ASSERT_EQ(gridRows().size(), 2);
+    w->pageMain()->setCurrentIndex(0);
+    // The dispatcher takes the first row while another page is shown.
+    QSqlQuery(LocalDb::instance().database()).exec("delete from tarefas where Ordem = 0");
+    w->pageMain()->setCurrentIndex(9);
+    EXPECT_EQ(gridRows(), QStringList{"Power-Up /  / 0 Refill"});
+}
+
 TEST_F(TasksPageTest, EmptyAmountIsRefusedAndAddsNothing)
 {
     pick(7);

@@ -53,8 +53,9 @@ TEST(TaskEditor, EachActivityOffersItsSubChoicesUnitWordAndDefault)
         const EditorView v = CriaSubTarefas(s);
         const bool hasSub = *k.sourceList != 0;
         const QStringList source = hasSub ? s.items(*findControl(k.sourceList)) : QStringList();
-        if (hasSub)
+        if (hasSub) {
             ASSERT_FALSE(source.isEmpty());
+        }
         EXPECT_EQ(s.items(Ctl::cbSubTask), source);
         EXPECT_EQ(s.enabled(Ctl::cbSubTask), hasSub);
         EXPECT_TRUE(s.visible(Ctl::cbSubTask));
