@@ -126,7 +126,8 @@ QRect subLine(const QPoint &anchor, int up, int w, int h)
 }
 
 // Registered with the manifest so users see which pictures the readers need.
-const bool kRegistered = [] {
+bool registerAll()
+{
     registerSearches("Rune reading: single drop", {
         at(kSlot[1], 30, kSlotArea), at(kSlot[2], 30, kSlotArea), at(kSlot[3], 30, kSlotArea),
         at(kSlot[4], 30, kSlotArea), at(kSlot[5], 30, kSlotArea), at(kSlot[6], 30, kSlotArea),
@@ -176,7 +177,8 @@ const bool kRegistered = [] {
     registerSearches("Rune reading: power-up result",
                      {kUpFixedMarker, kUpLineMarker[0], kUpLineMarker[1], kUpLineMarker[2], kUpLineMarker[3]});
     return true;
-}();
+}
+const bool kRegistered = registerRuneReadingSearches();
 
 bool titleHasSetKeyword(const QString &title)
 {
@@ -216,6 +218,12 @@ const QList<std::pair<int, int>> kInvLineBest[4] = {
 };
 
 } // namespace
+
+bool registerRuneReadingSearches()
+{
+    static const bool done = registerAll();
+    return done;
+}
 
 RuneScreen RuneScreen::fromBot(Bot &bot)
 {

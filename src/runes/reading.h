@@ -87,6 +87,11 @@ private:
     OcrSource &ocr_;
 };
 
+// Adds the readers' searches to the template manifest (once; later calls do nothing). It runs at
+// start-up of every program that links the readers; a program that never calls a reader may call
+// it to list them anyway.
+bool registerRuneReadingSearches();
+
 // Convenience for the engine: a reader on the bot's screen and the process OCR engine.
 QString VerificaRuna(Bot &bot);
 QString RastreiaRuna(Bot &bot);

@@ -90,19 +90,71 @@ TEST_F(RealOcr, EngineRecognisesOffTheCallingThread)
     }
     const QThread *caller = QThread::currentThread();
     bool pumped = false;
-    // The caller's event loop keeps running during a recognition.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { pumped = QThread::currentThread() == caller; }, Qt::QueuedConnection);
+    qv::OcrResult nested{"untouched", 1, true};
+    // The caller's event loop keeps running during a recognition; a handler that runs meanwhile
+    // finds the engine busy and gets nothing.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] {
+        pumped = QThread::currentThread() == caller;
+        nested = e.recognize(line);
+    }, Qt::QueuedConnection);
     const qv::OcrResult r = e.recognize(line);
     EXPECT_TRUE(pumped);
+    EXPECT_FALSE(nested.done);
     EXPECT_TRUE(r.done);
     EXPECT_EQ(qv::TipoSub(r.text), 8) << r.text.toStdString();
     EXPECT_EQ(qv::ValorSub(r.text), 9) << r.text.toStdString();
     EXPECT_GT(r.confidence, 0);
     EXPECT_FALSE(e.busy());
 
-    // A stop during the wait returns at once with nothing read.
+    // Past the time limit the read gives up with an empty text; the recognition still finishes in
+    // the background and keeps the engine busy until then.
+    const qv::OcrResult late = e.recognize(line, 0);
+    EXPECT_TRUE(late.done);
+    EXPECT_TRUE(late.text.isEmpty());
+    EXPECT_EQ(late.confidence, 0);
+    if (e.busy()) {
+        EXPECT_FALSE(e.recognize(line).done);
+    }
+    for (int i = 0; i < 500 && e.busy(); ++i)
+        QThread::msleep(10);
+    ASSERT_FALSE(e.busy());
+    EXPECT_EQ(qv::TipoSub(e.recognize(line).text), 8);
+
+    // A stop returns at once with nothing read.
     qv::runState().Stoped = true;
     EXPECT_FALSE(e.recognize(line).done);
+}
+
+TEST_F(RealOcr, RepeatBattleListTitleInTheMarkersBand)
+{
+    struct Case {
+        QString title;
+        int marker; // x of the fixed-substat marker
+        QString descriptor;
+    } cases[] = {
+        {"Endure Rune (5)", 520, "Tipo07Raridade3Slot5Star5MainXX"},
+        {"Determination Rune (3)", 470, "Tipo18Raridade3Slot3Star5MainXX"},
+    };
+    for (const Case &c : cases) {
+        QImage shot = blankScreen();
+        {
+            QPainter p(&shot);
+            p.fillRect(QRect(380, 130, 520, 300), kPanel);
+            text(p, c.marker - 3, 143, 1283 - c.marker, 173, c.title, 20, kLegend, true, Qt::AlignCenter);
+        }
+        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; });
+        qv::RuneScreen s;
+        const int m = c.marker;
+        s.find = [m](const qv::TemplateSearch &t) {
+            const QString f = QString::fromUtf8(t.file);
+            if (f == "Runa-Raridade3.bmp")
+                return QPoint(870, 200);
+            if (f == "PixelRunaFixoL.bmp")
+                return QPoint(m, 152);
+            return QPoint();
+        };
+        EXPECT_EQ(qv::RuneReader(s, *ocr).RastreiaRuna(), c.descriptor) << c.title.toStdString();
+    }
 }
 
 TEST_F(RealOcr, InventoryPanelsReadIntoDescriptors)
