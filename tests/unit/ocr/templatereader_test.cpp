@@ -1,6 +1,7 @@
 // The template reader on pictures composed from small stand-in templates, searched by the real
 // matcher: slot, rarity family, set, star, main stat with its percent mark, and substat lines.
 #include "runes/reading.h"
+#include "session/bot.h"
 #include "session/runstate.h"
 #include "vision/vision.h"
 
@@ -46,7 +47,7 @@ protected:
         qv::runState() = saved;
         qv::vision().ImagemBS = QImage();
     }
-    QString read(const QList<Placed> &placed, qv::RuneScreen screen)
+    static QImage compose(const QList<Placed> &placed)
     {
         QImage shot(1280, 720, QImage::Format_RGB32);
         shot.fill(qRgb(28, 24, 30));
@@ -56,7 +57,11 @@ protected:
                 for (int x = 0; x < t.width(); ++x)
                     shot.setPixel(p.x + x, p.y + y, t.pixel(x, y));
         }
-        qv::vision().ImagemBS = shot;
+        return shot;
+    }
+    QString read(const QList<Placed> &placed, qv::RuneScreen screen)
+    {
+        qv::vision().ImagemBS = compose(placed);
         screen.find = [](const qv::TemplateSearch &t) { return qv::vision().search(t); };
         NoOcr none;
         return qv::RuneReader(screen, none).VerificaRuna();
@@ -146,4 +151,29 @@ TEST_F(TemplateReader, UnrecognisedFieldsGiveTheirMarks)
               "Tipo23RaridadeXSlotXStar5Main09");
     // A shifted panel outside a craft is not found where the drop panel belongs.
     EXPECT_EQ(read({{"Runa-NMain1.bmp", 510, 245 - 45}}, screenFor(0)), "TipoXXRaridadeXSlotXStar5MainXX");
+}
+
+TEST_F(TemplateReader, EngineViewFollowsPageCraftAndWorldBoss)
+{
+    qv::Bot bot;
+    bot.setActivePage(6);
+    bot.timers().setTag("tmCraft", 1);
+    qv::runState().ExecutandoWorldBoss = false;
+    qv::RuneScreen s = qv::RuneScreen::fromBot(bot);
+    EXPECT_EQ(s.page, 6);
+    EXPECT_TRUE(s.crafting);
+    EXPECT_EQ(s.fatorBeast(), 45);
+    qv::runState().ExecutandoWorldBoss = true;
+    EXPECT_EQ(qv::RuneScreen::fromBot(bot).fatorBeast(), 0);
+
+    bot.timers().setTag("tmCraft", 0);
+    qv::runState().ExecutandoWorldBoss = false;
+    QStringList shown;
+    QObject::connect(&bot, &qv::Bot::statusText, [&](const QString &t) { shown << t; });
+    qv::RuneScreen::fromBot(bot).status("x");
+    EXPECT_EQ(shown, QStringList{"x"});
+
+    // The engine's own entry point reads the bot's current screenshot with its searches.
+    bot.vision().ImagemBS = compose(dropPanel(0) + QList<Placed>{{"D-RuneSlot2.bmp", 400, 250}, {"D-RunaRare.bmp", 570, 185}});
+    EXPECT_EQ(qv::VerificaRuna(bot), "Tipo11Raridade1Slot2Star5Main04Sub1506Sub3210Sub4100");
 }
