@@ -3,6 +3,7 @@
 //     stand-in pictures for those templates and for every ".bmp" named in the scenario files
 #include "command.h"
 
+#include "runes/reading.h"
 #include "vision/manifest.h"
 #include "vision/standin.h"
 
@@ -117,6 +118,8 @@ int generate(const QStringList &args)
 
 int run(const QStringList &args)
 {
+    // Units whose searches register themselves only when something links them in.
+    qv::registerRuneReadingSearches();
     if (args.isEmpty() || (args.first() == QLatin1String("list") && args.size() == 1))
         return list();
     if (args.first() == QLatin1String("generate"))
