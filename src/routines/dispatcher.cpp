@@ -181,6 +181,10 @@ void Dispatcher::ProcessarTarefas()
     if (plan.clearParar)
         rs.PararQuorvantix = false;
     rs.ModuloGuardado = plan.ModuloGuardado;
+    // Starting an activity from its path step on the main screen is the restart a game restart
+    // asks for; a mark left for steps that were in flight would only stop it again.
+    if (!plan.pathTimer.isEmpty())
+        rs.AfterFreeze = false;
     Timers &t = b.timers();
     const QString minutes = QStringLiteral("tmCalculaMinutos");
 

@@ -10,6 +10,7 @@
 #include "vision/watchdog.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -137,20 +138,31 @@ TEST_F(EngineRun, AnActivityEndsThroughTheWalkHomeFromAMenuAndTheEmptyListFinish
             return;
         ++steps;
         if (b.sees({"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}) && steps == 1) {
-            b.tapFixed(700, 680); // into the battle menu
+            b.tapFixed(700, 670); // into the battle menu (fixed taps land up to 18 px right and below)
             b.timers().enable(QStringLiteral("tmCaminhoDungeon"));
             return;
         }
         b.watchdog().VoltarInicio(); // done: home, then the dispatcher
     };
     bot->activities().registerActivity(qv::ModDungeons, fake);
+    QStringList statuses;
+    QObject::connect(bot.get(), &qv::Bot::statusText, [&statuses](const QString &t) { statuses << t; });
     bot->start();
     ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 60000));
     EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
-    const auto events = sim.trace();
-    const int into = EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "battle"); });
-    ASSERT_GE(into, 0);
-    EXPECT_GT(EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "back"); }, into), into);
+    QStringList taps;
+    for (const QJsonObject &o : sim.trace())
+        if (o["event"] == "tap" || isCommand(o, "input"))
+            taps << QJsonDocument(o).toJson(QJsonDocument::Compact);
+    SCOPED_TRACE(qPrintable(statuses.join(" | ") + "\n" + taps.join("\n")));
+    // The simulator writes its trace on its own time: wait for the tap into the menu and the one out.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto events = sim.trace();
+            const int into = EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "battle"); });
+            return into >= 0 && EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "back"); }, into) > into;
+        },
+        10000));
     EXPECT_GE(bot->watchdog().lastHomePasses(), 2);
     EXPECT_EQ(steps, 2);
 }
@@ -158,18 +170,20 @@ TEST_F(EngineRun, AnActivityEndsThroughTheWalkHomeFromAMenuAndTheEmptyListFinish
 TEST_F(EngineRun, AFrozenGameIsRestartedAndTheActivityGoesOn)
 {
     startWith(scenario("main", "[]", R"([{"kind": "freeze", "on_enter": "stage"}])"), 0.01);
-    int stepsAfterFreeze = 0;
-    bool sawFreeze = false;
+    bool restarting = false;
+    int stepsAfterRestart = 0;
+    QObject::connect(bot.get(), &qv::Bot::statusText, [&restarting](const QString &text) {
+        if (text.startsWith("Restarting"))
+            restarting = true;
+    });
     fake->path = [&](qv::Bot &b) {
         if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
             return;
-        if (qv::afterFreezeEnds(b)) {
-            sawFreeze = true;
-            return; // the watchdog brings the step back
-        }
-        if (sawFreeze) {
-            ++stepsAfterFreeze;
-            b.watchdog().VoltarInicio();
+        if (qv::afterFreezeEnds(b))
+            return;
+        if (restarting) {
+            ++stepsAfterRestart;
+            b.watchdog().VoltarInicio(); // done
             return;
         }
         if (b.sees({"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}))
@@ -180,16 +194,22 @@ TEST_F(EngineRun, AFrozenGameIsRestartedAndTheActivityGoesOn)
     bot->activities().registerActivity(qv::ModDungeons, fake);
     bot->start();
     ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 90000));
-    const auto events = sim.trace();
-    const int frozen = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "stage"); });
+    int frozen = -1, stop = -1, launch = -1, island = -1;
+    waitFor(
+        [&] {
+            const auto events = sim.trace();
+            frozen = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "stage"); });
+            stop = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "force-stop"); }, frozen);
+            launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); }, stop);
+            island = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); }, launch);
+            return frozen >= 0 && stop > frozen && launch > stop && island > launch;
+        },
+        10000);
     ASSERT_GE(frozen, 0);
-    const int stop = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "force-stop"); }, frozen);
     ASSERT_GT(stop, frozen) << "the frozen game was not closed";
-    const int launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); }, stop);
     EXPECT_GT(launch, stop) << "the game was not launched again";
-    EXPECT_GT(EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); }, launch), launch);
-    EXPECT_TRUE(sawFreeze);
-    EXPECT_EQ(stepsAfterFreeze, 1);
+    EXPECT_GT(island, launch);
+    EXPECT_EQ(stepsAfterRestart, 1) << "the activity that froze was not resumed";
     EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
 }
 
