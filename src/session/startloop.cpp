@@ -100,6 +100,8 @@ void Bot::btStartClick()
 {
     if (phase_ != RunPhase::Stopped)
         return;
+    if (shutdownPending_)
+        cancelShutdown(); // someone is back at the machine and wants it running
     if (settings_.index(Ctl::rgClicks) < 0) {
         // Nothing chosen yet: the user is shown the page where the click mode is picked.
         Q_EMIT settingsPageWanted(CfgClicks);
@@ -261,7 +263,7 @@ void Bot::ActionStop()
         // still cancel.
         Parar();
         shutdownPending_ = true;
-        log::info(QStringLiteral("Shutting down in one minute (cancel with Stop or \"shutdown -c\")."));
+        log::info(QStringLiteral("Shutting down in one minute; Start or \"shutdown -c\" cancels it."));
         if (shutdownAction_)
             shutdownAction_();
         Q_EMIT shutdownNotice(60);

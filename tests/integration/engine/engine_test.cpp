@@ -334,3 +334,37 @@ TEST_F(EngineRun, StartOnABattleScreenHandsStraightToTheRunStep)
     EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1)
         << "nothing needed a tap";
 }
+
+TEST_F(EngineRun, RewardPopUpsAndTheRepeatBattleTickBox)
+{
+    // Three screens side by side: a monster reward, a rune-OK button only, and a ticked "x30" box.
+    QByteArray json = scenario("reward");
+    json.replace(R"({"name": "stage", "background": "#6d597a"})",
+                 R"({"name": "stage", "background": "#6d597a"},
+    {"name": "reward", "background": "#403d39",
+     "elements": [{"template": "Chest-Monster.bmp", "in": [444, 298, 500, 320]}],
+     "taps": [{"name": "reward-ok", "rect": [630, 580, 670, 620], "goto": "rune-ok"}]},
+    {"name": "rune-ok", "background": "#403d39",
+     "elements": [{"template": "AutoFarm-OKRune.bmp", "in": [616, 521, 665, 538]}],
+     "taps": [{"name": "rune-ok", "rect": [600, 510, 690, 560], "goto": "repeat"}]},
+    {"name": "repeat", "background": "#403d39",
+     "elements": [{"template": "RepeatBattlex30Checked.bmp", "in": [999, 439, 1014, 456]}],
+     "taps": [{"name": "x30-box", "rect": [1005, 450, 1035, 480], "goto": "stage"}]})");
+    startWith(json, 0.01);
+    qv::runState().Stoped = false;
+    bot->capture();
+    EXPECT_TRUE(qv::ReceberRecompensa(*bot));
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "reward-ok"); }, 10000));
+
+    bot->capture();
+    EXPECT_FALSE(qv::ReceberRecompensa(*bot)) << "the rune OK button is clicked, but it is no reward pop-up";
+    ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "rune-ok"); }, 10000));
+
+    // "Repeat Battle x30" off: the ticked box is unticked; with the setting on nothing is tapped.
+    bot->capture();
+    bot->settings().setChecked(qv::Ctl::chkRepeatBattlex30, true);
+    EXPECT_FALSE(qv::VerificaRepeatBattlex30(*bot));
+    bot->settings().setChecked(qv::Ctl::chkRepeatBattlex30, false);
+    EXPECT_TRUE(qv::VerificaRepeatBattlex30(*bot));
+    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "x30-box"); }, 10000));
+}

@@ -164,8 +164,12 @@ TEST_F(DispatcherTest, FinishChoices)
     EXPECT_EQ(shutdowns, 1);
     EXPECT_TRUE(bot->shutdownPending());
     EXPECT_EQ(bot->phase(), RunPhase::Stopped);
-    bot->cancelShutdown();
+    int cancels = 0;
+    bot->setShutdownCancel([&cancels] { ++cancels; });
+    bot->settings().setIndex(Ctl::rgClicks, -1);
+    bot->start(); // pressing Start again calls the shutdown off
     EXPECT_FALSE(bot->shutdownPending());
+    EXPECT_EQ(cancels, 1);
 
     // Stand-by: everything off but the wake-up clock, armed within its window; monitor off.
     bot->settings().setIndex(Ctl::rgFinish, 2);
