@@ -368,3 +368,19 @@ TEST_F(EngineRun, RewardPopUpsAndTheRepeatBattleTickBox)
     EXPECT_TRUE(qv::VerificaRepeatBattlex30(*bot));
     EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "x30-box"); }, 10000));
 }
+
+TEST_F(EngineRun, HeadlessRunStopsCleanlyWhenItsTimeIsUp)
+{
+    // The Extra page has no activity: the run would idle for ever under the watchdogs.
+    QString error;
+    ASSERT_TRUE(sim.start(scenario("main"), 0.02, &error)) << qPrintable(error);
+    QString out;
+    const int code = sim.runCli({"run", "--device", sim.serial(), "--module", "11", "--time-scale", "0.02",
+                                 "--max-seconds", "3"},
+                                &out);
+    EXPECT_NE(code, 0);
+    const QStringList lines = out.trimmed().split('\n');
+    EXPECT_TRUE(lines.last().startsWith("summary: reason=timeout ")) << qPrintable(out);
+    EXPECT_EQ(lines.filter(QRegularExpression("^summary: ")).size(), 1);
+    EXPECT_TRUE(lines.contains("Stoped")) << "the run is stopped before the summary";
+}
