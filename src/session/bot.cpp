@@ -3,6 +3,7 @@
 #include "device/companion.h"
 #include "device/delay.h"
 #include "farming/activity.h"
+#include "farming/dungeons.h"
 #include "farming/framework.h"
 #include "routines/dispatcher.h"
 #include "session/config.h"
@@ -24,6 +25,7 @@ Bot::Bot(QObject *parent)
       dispatcher_(std::make_unique<Dispatcher>(*this)), activities_(std::make_unique<ActivityRegistry>()),
       sideJobs_(std::make_unique<SideJobs>())
 {
+    activities_->registerActivity(Tab::Dungeons, std::make_shared<Dungeons>());
     input_.setCapture([this] { capture(); });
     auto finder = [this](const QString &name, int tolerance, const QRect &area) -> QPoint {
         if (area.isNull() || tolerance < 0)
