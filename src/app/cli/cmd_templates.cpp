@@ -3,6 +3,7 @@
 //     stand-in pictures for those templates and for every ".bmp" named in the scenario files
 #include "command.h"
 
+#include "runes/drops.h"
 #include "runes/reading.h"
 #include "vision/manifest.h"
 #include "vision/standin.h"
@@ -120,6 +121,7 @@ int run(const QStringList &args)
 {
     // Units whose searches register themselves only when something links them in.
     qv::registerRuneReadingSearches();
+    qv::registerDropSearches();
     if (args.isEmpty() || (args.first() == QLatin1String("list") && args.size() == 1))
         return list();
     if (args.first() == QLatin1String("generate"))
