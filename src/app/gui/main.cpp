@@ -3,6 +3,8 @@
 #include "device/adb.h"
 #include "device/adbrunner.h"
 #include "device/serial.h"
+#include "platform/desktop.h"
+#include "session/bot.h"
 #include "session/config.h"
 #include "session/datadir.h"
 #include "session/localdb.h"
@@ -13,6 +15,7 @@
 #include "session/timescale.h"
 #include "status/log.h"
 #include "ui/main/tfrmmain.h"
+#include "ui/run/runbinding.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
@@ -77,22 +80,34 @@ int main(int argc, char **argv)
     qv::dm().QuorvaDir = qv::dataDir();
     qv::dm().Version = qv::Tdm::programVersion();
 
-    qv::Settings settings;
+    // One engine: the window edits the very settings the engine reads.
+    qv::Bot bot;
+    qv::Settings &settings = bot.settings();
     qv::ui::TfrmMain window(settings);
     if (!recovered.isEmpty())
         QMessageBox::warning(&window, "Quorvantix", recovered);
+    qv::ui::RunBinding binding(bot, window);
+    {
+        const qv::Desktop &d = qv::desktop();
+        bot.setMouseAvailable(d.available(), d.unavailableReason());
+    }
 
     qv::ui::StartupOptions options;
     options.device = device;
     qv::ui::Startup startup(window, settings, options);
     if (!startup.FormShow())
         return 0;
+    bot.setSession(qv::dm());
+    binding.Traduzir();
 
-    // Closing: settings of the profile, the local database, this copy's adb server.
+    // Closing: stop the run (which saves the profile's settings), then the local database and
+    // this copy's adb server.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
-        qv::runState().Stoped = true;
-        if (!startup.profile().isEmpty())
+        if (bot.phase() != qv::RunPhase::Stopped)
+            bot.Parar();
+        else if (!startup.profile().isEmpty())
             qv::config::SaveConfig(settings, startup.profile());
+        qv::runState().Stoped = true;
         qv::LocalDb::instance().close();
         qv::killServer(qv::Adb(qv::dm().Porta));
     });

@@ -3,6 +3,7 @@
 #include "device/clickmode.h"
 #include "device/companion.h"
 #include "platform/launchers.h"
+#include "runes/ocr.h"
 #include "session/config.h"
 #include "session/datadir.h"
 #include "session/datahelpers.h"
@@ -120,6 +121,15 @@ bool Startup::FormShow()
     if (settings_.checked(Ctl::chkAutoFarmTOA))
         settings_.setIndex(Ctl::cbDificuldadeToa, 0);
     w_.hideButton()->setEnabled(true);
+
+    // Without text recognition the power-up filters fall back to their choices that need none.
+    if (!(opts_.ocrAvailable ? opts_.ocrAvailable() : ocrAvailable())) {
+        message(QMessageBox::Information, ocrFailureMessage());
+        settings_.setIndex(Ctl::rgPowerUpFiltroRunas, 0);
+        settings_.setIndex(Ctl::rgFiltroAposUpar, 2);
+        settings_.setEnabled(Ctl::rgPowerUpFiltroRunas, false);
+        settings_.setEnabled(Ctl::rgFiltroAposUpar, false);
+    }
 
     // 12. No click mode chosen yet: show where to choose it.
     if (settings_.index(Ctl::rgClicks) == -1) {

@@ -27,6 +27,8 @@ struct StartupOptions {
     // tmADB's connect and tmAndroid's version query; default: this copy's adb server.
     std::function<bool()> connectDevice;
     std::function<QString()> androidRelease;
+    // Whether the text recognition engine could start; default: the process engine.
+    std::function<bool()> ocrAvailable;
 };
 
 class Startup : public QObject {

@@ -1,0 +1,84 @@
+#pragma once
+// Binds the engine (Bot) to the main window: run buttons, hot-key labels and tray items follow the
+// run phase; status text, counters, messages and the shutdown notice reach the window; the active
+// page is kept in step both ways; global hot keys and the tray icon drive the same run actions.
+#include "session/runcontrol.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMessageBox;
+class QSystemTrayIcon;
+class QTimer;
+class QWidget;
+
+namespace qv {
+class Bot;
+class GlobalHotKeys;
+}
+
+namespace qv::ui {
+
+class TfrmMain;
+
+struct RunBindingOptions {
+    // Messages from the engine; default: a modal information box. Tests record them instead.
+    std::function<void(const QString &)> showMessage;
+    // Yes/No questions from the engine; default: a modal question box.
+    std::function<bool(const QString &)> askYesNo;
+    // Off in tests: no tray icon and no grab of the desktop's keys.
+    bool useTray = true;
+    bool useGlobalHotKeys = true;
+};
+
+class RunBinding : public QObject {
+    Q_OBJECT
+public:
+    RunBinding(qv::Bot &bot, TfrmMain &window, RunBindingOptions options = {}, QObject *parent = nullptr);
+    ~RunBinding() override;
+
+    // Buttons, hot-key labels, tray items and pages as the phase's row of the state table says.
+    void applyPhase(qv::RunPhase phase);
+    // Global hot key `id` (1..5), acted on only when its button allows it.
+    void WmHotKey(int id);
+    // Hide to the tray (or minimise where there is no tray) and back.
+    void btEsconderClick();
+    void Abrir1Click();
+    bool hiddenToTray() const { return hidden_; }
+
+    // Tray item captions in the current language.
+    void Traduzir();
+
+    QMenu *trayMenu() const { return trayMenu_; }
+    QAction *trayAction(const QString &name) const;
+    QSystemTrayIcon *trayIcon() const { return tray_; }
+    // Why the global hot keys are not (all) in use; empty when they are.
+    QString hotKeyProblem() const { return hotKeyProblem_; }
+    // The open shutdown notice, if any.
+    QMessageBox *shutdownBox() const { return shutdownBox_; }
+
+private:
+    QWidget *controlFor(const QString &name) const;
+    void showMessage(const QString &text);
+    void onShutdownNotice(int seconds);
+    void buildTray();
+    void registerHotKeys();
+
+    qv::Bot &bot_;
+    TfrmMain &w_;
+    RunBindingOptions opts_;
+    QMenu *trayMenu_ = nullptr;
+    QSystemTrayIcon *tray_ = nullptr;
+    qv::GlobalHotKeys *hotKeys_ = nullptr;
+    QString hotKeyProblem_;
+    QString pendingEcho_;
+    QPointer<QMessageBox> shutdownBox_;
+    QTimer *countdown_ = nullptr;
+    int secondsLeft_ = 0;
+    bool hidden_ = false;
+};
+
+} // namespace qv::ui
