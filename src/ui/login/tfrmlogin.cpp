@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
 namespace qv::ui {
@@ -118,15 +117,15 @@ void TfrmLogin::message(QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-void TfrmLogin::showEvent(QShowEvent *event)
+void TfrmLogin::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!prepared_) {
+    // Prepared before the first show: preparing lists devices through adb, which pumps events,
+    // and pumping inside the show left the native window at its pre-layout size on X11.
+    if (visible && !prepared_) {
         prepared_ = true;
-        // After the show has finished: preparing lists devices through adb, which pumps events,
-        // and pumping inside the show leaves the native window at its pre-layout size.
-        QTimer::singleShot(0, this, &TfrmLogin::prepare);
+        prepare();
     }
+    QDialog::setVisible(visible);
 }
 
 void TfrmLogin::prepare()
@@ -134,7 +133,7 @@ void TfrmLogin::prepare()
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         adjustSize();
-        move(area.right() - frameGeometry().width() + 1, area.top());
+        move(area.right() - width() + 1, area.top());
     }
 
     // Language: stored index, or Portuguese for a Brazilian system and English elsewhere.

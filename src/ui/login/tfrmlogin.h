@@ -40,8 +40,7 @@ public:
     QToolButton *btnRefresh() const { return btnRefresh_; }
     const DeviceListing &listing() const { return listing_; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
 
 private:
     void prepare();
