@@ -157,6 +157,25 @@ int randomOffset() { return int(QRandomGenerator::global()->bounded(50)); }
 
 } // namespace
 
+int &UltimoSlotUsado()
+{
+    static int slot = 0;
+    return slot;
+}
+
+namespace {
+DropHandler handlerFor(Bot &bot)
+{
+    return DropHandler(DropScreen::fromBot(bot), DropSettings::fromBot(bot), bot.state());
+}
+} // namespace
+
+SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot) { return handlerFor(bot).ProcessaDropUnico(spot); }
+bool ProcessaFimAutoFarm(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarm(slot); }
+bool ProcessaFimAutoFarmRaid(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarmRaid(slot); }
+bool VerificaItemEvento(Bot &bot, int slot) { return handlerFor(bot).VerificaItemEvento(slot); }
+QString ScreenShotRunes(Bot &bot, bool kept) { return handlerFor(bot).ScreenShotRunes(kept); }
+
 bool registerDropSearches()
 {
     static const bool done = registerAll();
@@ -898,7 +917,7 @@ bool DropHandler::ProcessaFimAutoFarmRaid(int slot)
             if (!icon)
                 icon = sees(cellSearch(f, 30, c, 0, 0, 15, 26));
         if (icon) {
-            ultimoSlotUsado_ = slot;
+            UltimoSlotUsado() = slot;
             tapFixed(c.x() + 25, c.y() + 25);
             if (abrirSlot(c, true) && found(findFirst({kRaidEnchant, kRaidSell}))) {
                 const GrindGemVerdict v = grindGem();

@@ -157,8 +157,6 @@ public:
     // Saves the current screen as a picture of a kept or sold drop; returns the file name or "".
     QString ScreenShotRunes(bool kept);
 
-    int UltimoSlotUsado() const { return ultimoSlotUsado_; }
-
 private:
     QPoint find(const TemplateSearch &t) const;
     bool sees(const TemplateSearch &t) const;
@@ -198,8 +196,17 @@ private:
     DropScreen s_;
     DropSettings cfg_;
     RunState &st_;
-    int ultimoSlotUsado_ = 0;
 };
+
+// `UltimoSlotUsado`: the last rift-raid slot opened (the raid resets it to 1 at the end of a run).
+int &UltimoSlotUsado();
+
+// The engine's entry points: a handler over the bot's screen and its settings as they are now.
+SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot);
+bool ProcessaFimAutoFarm(Bot &bot, int slot);
+bool ProcessaFimAutoFarmRaid(Bot &bot, int slot);
+bool VerificaItemEvento(Bot &bot, int slot);
+QString ScreenShotRunes(Bot &bot, bool kept);
 
 // Adds the drop routines' searches to the template manifest (once).
 bool registerDropSearches();

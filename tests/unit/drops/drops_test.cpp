@@ -216,13 +216,21 @@ private:
         if (f == "AutoFarm-Replay.bmp")
             return true;
         if (f == "AutoFarm-SlotVazio.bmp") {
-            // The cell's empty marker: (X+25, Y+25) in the newer layout.
+            // The cell's empty marker: (X+25, Y+25) in the newer layout, (X, Y) in the older one.
             for (int c = 1; c <= 16; ++c) {
                 const auto pt = slotPoint(SlotLayout::RepeatBattle, c);
-                if (area.topLeft() == *pt + QPoint(25, 25))
+                if (area.topLeft() == *pt + QPoint(25, 25) || area.topLeft() == *pt)
                     return !cells.count(c) || cells.at(c).kind == Kind::Empty;
             }
             return false;
+        }
+        if (f == "AutoFarm-Runa.bmp") {
+            const Item *i = cellAt(area, 0, 0);
+            return i && i->kind == Kind::Rune;
+        }
+        if (f == "AutoFarm-GHero.bmp") {
+            const Item *i = cellAt(area, 3, 54);
+            return i && i->kind == Kind::Grind;
         }
         if (f == "AutoFarm-SlotSold.bmp") {
             const Item *i = cellAt(area, 20, 30);
@@ -421,4 +429,78 @@ TEST_F(DropFlow, StoppedListEndsWithoutTaps)
     EXPECT_TRUE(game.taps.isEmpty());
     EXPECT_EQ(game.drags, 0);
     EXPECT_EQ(state.RunaRec, 0);
+}
+
+TEST_F(DropFlow, BothListLayoutsJudgeSellAndKeep)
+{
+    for (const bool x30 : {true, false}) {
+        SCOPED_TRACE(x30 ? "newer layout" : "older layout");
+        FakeGame game;
+        game.cells[1] = {FakeGame::Kind::Rune, kKeeper};
+        game.cells[2] = {FakeGame::Kind::Rune, kJunk};
+        game.cells[3] = {FakeGame::Kind::Grind, {}};
+        DropScreen screen = game.screen();
+        screen.verificaGrindGem = [] { return GrindGemVerdict{false, 2}; };
+        DropSettings s = settings();
+        s.repeatX30 = x30;
+        RunState st;
+        DropHandler h(screen, s, st);
+        int slot = 1;
+        while (h.ProcessaFimAutoFarm(slot))
+            ++slot;
+        EXPECT_EQ(slot, 4);
+        EXPECT_EQ(st.RunaRec, 1);
+        EXPECT_EQ(st.RunaVend, 1);
+        EXPECT_EQ(st.Gems, 1);
+        EXPECT_EQ(game.open, 0);
+    }
+    // The older layout's point table ends at 16: the list ends there.
+    FakeGame game;
+    game.cells[1] = {FakeGame::Kind::Rune, kKeeper};
+    DropSettings s = settings();
+    s.repeatX30 = false;
+    DropHandler h(game.screen(), s, state);
+    EXPECT_FALSE(h.ProcessaFimAutoFarm(17));
+    EXPECT_TRUE(game.taps.isEmpty());
+}
+
+TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
+{
+    // A scripted raid list (while running): slot 1 a gem, slot 2 an event item, slot 3 empty.
+    bool panel = false;
+    QStringList taps;
+    DropScreen screen;
+    screen.find = [&](const TemplateSearch &t) -> QPoint {
+        const QString f = QString::fromLatin1(t.file);
+        const QPoint tl = t.area.topLeft();
+        if (panel)
+            return f == "Raid-Sell.bmp" ? QPoint(520, 480) : QPoint();
+        if (f == "Rift-AutoFarm-GRare.bmp" && tl == QPoint(955, 216))
+            return tl + QPoint(1, 1);
+        if (f == "AutoFarm-DimensionPiece.bmp" && tl == QPoint(1052 + 15, 216 + 15))
+            return tl + QPoint(1, 1);
+        if (f == "AutoFarm-SlotVazio.bmp" && tl == QPoint(1150, 216))
+            return tl + QPoint(1, 1);
+        return {};
+    };
+    screen.tapFixed = [&](int x, int y) {
+        taps << QString("%1,%2").arg(x).arg(y);
+        panel = x == 980 && y == 241;
+    };
+    screen.verificaGrindGem = [] { return GrindGemVerdict{false, 2}; };
+    DropHandler h(screen, settings(), state);
+    UltimoSlotUsado() = 0;
+
+    EXPECT_FALSE(h.VerificaItemEvento(1, SlotLayout::RaidRunning));
+    EXPECT_TRUE(h.VerificaItemEvento(2, SlotLayout::RaidRunning));
+    EXPECT_FALSE(h.VerificaItemEvento(2, SlotLayout::RepeatBattle)); // other layout, other cell
+
+    EXPECT_TRUE(h.ProcessaFimAutoFarmRaid(1));
+    EXPECT_EQ(state.Gems, 1);
+    EXPECT_EQ(UltimoSlotUsado(), 1);
+    EXPECT_EQ(taps, QStringList({"980,241", "856,172"}));
+    EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(2)); // event item
+    EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(3)); // empty
+    EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(13)); // beyond the table
+    EXPECT_EQ(taps.size(), 2);
 }
