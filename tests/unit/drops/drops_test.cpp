@@ -2,6 +2,9 @@
 // that kept the rune, the single-battle panel, and whole result lists with their counts.
 #include "runes/drops.h"
 #include "runes/judge.h"
+#include "session/bot.h"
+#include "session/settings.h"
+#include "session/tdm.h"
 #include "session/clock.h"
 #include "unit/runes/filter_fixture.h"
 #include "vision/pictures.h"
@@ -503,4 +506,94 @@ TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
     EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(3)); // empty
     EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(13)); // beyond the table
     EXPECT_EQ(taps.size(), 2);
+}
+
+TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
+{
+    // The detail panel of a kept Legend rune, the power-up screen and its result.
+    enum class Screen { List, Detail, PowerUp, Chosen, Result, Closed } at = Screen::List;
+    QStringList taps;
+    bool resultOkShown = true;
+    DropScreen screen;
+    screen.find = [&](const TemplateSearch &t) -> QPoint {
+        const QString f = QString::fromLatin1(t.file);
+        const QPoint hit = t.area.isNull() ? QPoint(5, 5) : t.area.topLeft() + QPoint(1, 1);
+        switch (at) {
+        case Screen::List: return f == "AutoFarm-Replay.bmp" ? hit : QPoint();
+        case Screen::Detail:
+            return f == "AutoFarm-SellRune.bmp" || f == "AutoFarm-PowerUpRune.bmp" || f == "Runa-Raridade3.bmp" ? hit
+                                                                                                                   : QPoint();
+        case Screen::PowerUp: return f == "Runa-PowerUpButtonStart.bmp" ? hit : QPoint();
+        case Screen::Chosen: return f == "Runa-PowerUpButtonStart.bmp" || f == "Runa-UpTo12.bmp" ? hit : QPoint();
+        case Screen::Result:
+            if (f == "Runa-UpResultScreen.bmp")
+                return hit;
+            return f == "Runa-UpResultOK.bmp" && resultOkShown ? hit : QPoint();
+        case Screen::Closed: return f == "AutoFarm-PowerUpRune.bmp" ? hit : QPoint();
+        }
+        return {};
+    };
+    screen.tapFixed = [&](int x, int y) {
+        taps << QString("%1,%2").arg(x).arg(y);
+        if (at == Screen::List && x == 852 && y == 295)
+            at = Screen::Detail;
+        else if (at == Screen::PowerUp && x == 562 && y == 433)
+            at = Screen::Chosen;
+        else if (at == Screen::Closed && x == 883 && y == 140)
+            at = Screen::List;
+    };
+    screen.plainTap = [&](int, int) {
+        taps << "power-up";
+        at = Screen::PowerUp;
+    };
+    screen.tapFound = [&](const QPoint &p) {
+        if (at == Screen::Chosen && p == QPoint(429, 555)) {
+            taps << "start";
+            at = Screen::Result;
+        } else if (at == Screen::Result) {
+            taps << "ok";
+            resultOkShown = false;
+            at = Screen::Closed;
+        }
+    };
+    bool judgedAgain = false, soldAfter = false;
+    screen.processaFimUpRune = [&] { judgedAgain = true; return true; };
+    screen.venderRunaUpada = [&] { soldAfter = true; };
+    DropSettings s = settings();
+    s.powerUp[0][3] = {PowerUpMode::ByRarity, 0};
+    DropHandler h(screen, s, state);
+
+    EXPECT_TRUE(h.ProcessaFimAutoFarm(1));
+    EXPECT_TRUE(judgedAgain);
+    EXPECT_TRUE(soldAfter);
+    EXPECT_EQ(state.RunaRec, 0); // kept at first, sold after the power-up
+    EXPECT_EQ(state.RunaVend, 1);
+    EXPECT_EQ(taps, QStringList({"852,295", "power-up", "562,433", "start", "ok", "883,140"}));
+}
+
+TEST_F(DropFlow, SettingsReadFromTheEngine)
+{
+    dm().setDevice("127.0.0.1:5555");
+    Bot bot;
+    Settings &set = bot.settings();
+    set.setIndex(Ctl::rgFiltroRuna, 2);
+    set.setIndex(Ctl::rgPrint, 1);
+    set.setIndex(Ctl::cbDungeons, 5);
+    set.setChecked(Ctl::chkRepeatBattlex30, false);
+    set.setChecked(Ctl::rbUparRaridadeM0R3, true);
+    set.setChecked(Ctl::rbUparFixoM6R2, true);
+    set.setIndex(Ctl::cbUparFixoM6R2, 2);
+    bot.setActivePage(0);
+    const DropSettings s = DropSettings::fromBot(bot);
+    EXPECT_EQ(s.filtroRuna, 2);
+    EXPECT_EQ(s.filtroArtefato, 1); // "Game" at creation
+    EXPECT_EQ(s.print, 1);
+    EXPECT_EQ(s.dungeon, 5);
+    EXPECT_FALSE(s.repeatX30);
+    EXPECT_EQ(s.powerUp[0][1].mode, PowerUpMode::None);
+    EXPECT_EQ(s.powerUp[0][3].mode, PowerUpMode::ByRarity);
+    EXPECT_EQ(s.powerUp[1][2].mode, PowerUpMode::Fixed);
+    EXPECT_EQ(s.powerUp[1][2].fixedIndex, 2);
+    EXPECT_EQ(s.deviceFile, "127.0.0.1-5555");
+    EXPECT_TRUE(s.filterDb.endsWith("127.0.0.1-5555Filtro.db"));
 }
