@@ -392,7 +392,8 @@ void DropHandler::countSold(bool confirmed)
     }
     // The game never asked to confirm: the drop may well still be in the inventory, so it is not
     // reported as sold.
-    log::warning(QStringLiteral("Drops: the sale of a drop was not confirmed by the game; not counted as sold."));
+    if (!stopped())
+        log::warning(QStringLiteral("Drops: the sale of a drop was not confirmed by the game; not counted as sold."));
 }
 
 // ---- Single battle --------------------------------------------------------------------------------
