@@ -171,6 +171,8 @@ void Bot::bindTimers()
     timers_.connectHandler(QStringLiteral("tmErros"), [this] { watchdog_->tmErrosTimer(); });
     timers_.connectHandler(QStringLiteral("tmStandBy"), [this] { tmStandByTimer(); });
     timers_.connectHandler(QStringLiteral("tmCalculaMinutos"), [this] { stats_.tmCalculaMinutosTimer(); });
+    timers_.connectHandler(QStringLiteral("tmHorarioProgramado"), [this] { tmHorarioProgramadoTimer(); });
+    timers_.connectHandler(QStringLiteral("tmClickMode"), [this] { tmClickModeTimer(); });
     for (const auto &[name, use] : ActivityRegistry::timerUses()) {
         const QString timerName = name;
         timers_.connectHandler(timerName, [this, timerName] { onActivityTimer(timerName); });

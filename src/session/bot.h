@@ -6,10 +6,12 @@
 #include "device/adb.h"
 #include "device/devicestatus.h"
 #include "device/emulators.h"
+#include "device/clickmode.h"
 #include "device/input.h"
 #include "session/runcontrol.h"
 #include "session/settings.h"
 #include "session/timers.h"
+#include "status/schedule.h"
 #include "status/stats.h"
 #include "vision/manifest.h"
 
@@ -116,6 +118,9 @@ public:
     void btnContinueClick();
     void ActionStop();
     void tmStandByTimer();
+    // The two clocks that run beside the automation: the daily schedule and the click-mode hours.
+    void tmHorarioProgramadoTimer();
+    void tmClickModeTimer();
     bool shutdownPending() const;
     void cancelShutdown();
 
@@ -167,6 +172,8 @@ private:
     RunPhase phase_ = RunPhase::Stopped;
     EndReason endReason_ = EndReason::None;
     int refills_ = 0;
+    ScheduleMemory schedule_;
+    ClickModeTimerState clickModeTimer_;
 };
 
 } // namespace qv
