@@ -101,20 +101,30 @@ Desktop &Input::desk() const { return desktop_ ? *desktop_ : desktop(); }
 
 int Input::Random(int n) { return n <= 0 ? 0 : int(rng_.bounded(quint32(n))); }
 
-void Input::mouseTap(const QPoint &game)
+Desktop *Input::mouseDesktop(const QString &what)
 {
     runState().TempoParado = 0;
     if (!geometry_.valid) {
         DeviceEvents::instance().reportError(QStringLiteral("mouse-geometry"),
                                              QStringLiteral("Mouse mode: the emulator window was not found, "
-                                                            "the tap was not sent."));
-        return;
+                                                            "the %1 was not sent.")
+                                                 .arg(what));
+        return nullptr;
     }
     Desktop &d = desk();
     if (!d.available()) {
         DeviceEvents::instance().reportError(QStringLiteral("mouse-desktop"), d.unavailableReason());
-        return;
+        return nullptr;
     }
+    return &d;
+}
+
+void Input::mouseTap(const QPoint &game)
+{
+    Desktop *desktopPtr = mouseDesktop(QStringLiteral("tap"));
+    if (!desktopPtr)
+        return;
+    Desktop &d = *desktopPtr;
     NamedLockGuard hold(*connections_);
     d.bringToFront(geometry_.window);
     d.moveCursor(toDesktop(game, geometry_));
@@ -126,18 +136,10 @@ void Input::mouseTap(const QPoint &game)
 
 void Input::mouseDrag(const QPoint &from, const QPoint &to)
 {
-    runState().TempoParado = 0;
-    if (!geometry_.valid) {
-        DeviceEvents::instance().reportError(QStringLiteral("mouse-geometry"),
-                                             QStringLiteral("Mouse mode: the emulator window was not found, "
-                                                            "the drag was not sent."));
+    Desktop *desktopPtr = mouseDesktop(QStringLiteral("drag"));
+    if (!desktopPtr)
         return;
-    }
-    Desktop &d = desk();
-    if (!d.available()) {
-        DeviceEvents::instance().reportError(QStringLiteral("mouse-desktop"), d.unavailableReason());
-        return;
-    }
+    Desktop &d = *desktopPtr;
     NamedLockGuard hold(*connections_);
     d.bringToFront(geometry_.window);
     d.moveCursor(toDesktop(from, geometry_));

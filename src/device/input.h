@@ -92,6 +92,8 @@ Q_SIGNALS:
 
 private:
     void deliverTap(int x, int y);
+    // Counts the tap as activity and answers the desktop when mouse taps can be sent (else reports why).
+    Desktop *mouseDesktop(const QString &what);
     void mouseTap(const QPoint &game);
     void mouseDrag(const QPoint &from, const QPoint &to);
     void updateLabel(int x, int y);
