@@ -2,9 +2,7 @@
 
 #include "farming/guards.h"
 #include "farming/refill.h"
-#include "runes/filterstore.h"
-#include "runes/judge.h"
-#include "runes/reading.h"
+#include "runes/drops.h"
 #include "session/bot.h"
 #include "session/runstate.h"
 #include "session/settings.h"
@@ -368,36 +366,10 @@ void CorrecaoErroUpRune(Bot &bot)
 
 bool handleSingleDrop(Bot &bot)
 {
-    RunState &rs = bot.state();
-    bot.showStatusKey(66);
-    bool sell = false;
-    if (dungeon::dropsArtifacts(bot.settings().index(Ctl::cbDungeons))) {
-        // Artifacts are judged by their own unit; until it exists they are kept.
-        log::once(QStringLiteral("dungeon-artifact-judge"),
-                  QStringLiteral("Artifact drops are kept: their judgement is not built yet."));
-    } else {
-        const QString descriptor = VerificaRuna(bot);
-        const Tdm &t = bot.session();
-        sell = !ProcessaFiltroRuna(runefilter::databasePath(t.profileFileName()), t.Dispositivo, descriptor, rs.ExecutandoWorldBoss);
-    }
-    if (sell) {
-        const QPoint p = findFirst(bot, {kSellRune1, kSellRune2});
-        if (hit(p))
-            bot.tapFound(p);
-        bot.wait(1000);
-        const bool confirmed = clickIfFound(bot, kYesSellRune);
-        clickIfFound(bot, kYesSellGrind);
-        clickIfFound(bot, kSellHighGrade);
-        if (confirmed || !hit(findFirst(bot, {kSellRune1, kSellRune2})))
-            ++rs.RunaVend;
-        else
-            log::once(QStringLiteral("dungeon-sale-unconfirmed"), QStringLiteral("A drop to sell was not sold: no confirmation."));
-    } else {
-        bot.tapFixed(891, 194);
-        ++rs.RunaRec;
-    }
-    bot.stats().AtualizarStatus();
-    return sell;
+    DropHandler drops(DropScreen::fromBot(bot), DropSettings::fromBot(bot), bot.state());
+    const bool artifacts = bot.activePage() == Tab::Dungeons && dungeon::dropsArtifacts(bot.settings().index(Ctl::cbDungeons));
+    const SingleDropResult r = drops.ProcessaDropUnico(dungeonDropSpot(artifacts));
+    return r == SingleDropResult::Sold || r == SingleDropResult::SaleUnconfirmed;
 }
 
 // --- The steps ------------------------------------------------------------------------------------
