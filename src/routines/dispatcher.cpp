@@ -1,6 +1,7 @@
 #include "routines/dispatcher.h"
 
 #include "farming/framework.h"
+#include "farming/refill.h"
 #include "session/bot.h"
 #include "session/localdb.h"
 #include "session/runstate.h"
@@ -36,7 +37,7 @@ void SideJobs::StartaTimerMagicShop(Bot &) { notBuilt("Magic shop clock"); }
 void SideJobs::StartaTimerArena(Bot &) { notBuilt("Arena clock"); }
 void SideJobs::SpecialGift(Bot &) { notBuilt("Special gift"); }
 void SideJobs::ExecutaRTASegundoPlano(Bot &) { notBuilt("Background real-time arena"); }
-void SideJobs::PreRefil(Bot &, const QPoint &) { notBuilt("Energy refill"); }
+void SideJobs::PreRefil(Bot &bot, const QPoint &at) { qv::PreRefil(bot, at); }
 void SideJobs::BannersReroll(Bot &) { notBuilt("Reroll banner closer"); }
 void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
 
