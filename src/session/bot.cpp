@@ -30,8 +30,9 @@ Bot::Bot(QObject *parent)
     auto finder = [this](const QString &name, int tolerance, const QRect &area) -> QPoint {
         if (area.isNull() || tolerance < 0)
             return vision_->RastreiaPixel(name);
-        return vision_->RastreiaPixelConf(name, quint16(tolerance), area.left(), area.top(), area.right(),
-                                          area.bottom());
+        // Areas are built by searchRect(X1, Y1, X2, Y2), so X2 = left + width, not right().
+        return vision_->RastreiaPixelConf(name, quint16(tolerance), area.left(), area.top(),
+                                          area.left() + area.width(), area.top() + area.height());
     };
     input_.setFinder(finder);
     game_.setCapture([this] { capture(); });

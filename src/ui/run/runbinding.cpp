@@ -1,5 +1,7 @@
 #include "ui/run/runbinding.h"
 
+#include "farming/dungeons.h"
+
 #include "platform/hotkeys.h"
 #include "session/bot.h"
 #include "session/tdm.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -49,6 +52,16 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
     connect(w_.continueButton(), &QPushButton::clicked, &bot_, &Bot::resume);
     connect(w_.stopButton(), &QPushButton::clicked, &bot_, &Bot::stop);
     connect(w_.hideButton(), &QPushButton::clicked, this, &RunBinding::btEsconderClick);
+
+    // A dungeon or floor picked by the user keeps the floor within that dungeon's list.
+    if (auto *dungeons = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbDungeons)))
+        connect(
+            dungeons, &QComboBox::activated, this,
+            [this] { dungeon::cbDungeonsChange(bot_.settings(), dungeon::previousDungeon()); }, Qt::QueuedConnection);
+    if (auto *floors = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbAndar)))
+        connect(
+            floors, &QComboBox::activated, this, [this] { dungeon::cbAndarChange(bot_.settings()); },
+            Qt::QueuedConnection);
 
     // The engine's view of the window.
     connect(&bot_, &Bot::phaseChanged, this, &RunBinding::applyPhase);
