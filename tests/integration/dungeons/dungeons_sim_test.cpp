@@ -18,8 +18,8 @@ using enginetest::EngineSim;
 
 namespace {
 
-// The shipped demo with a small purse: three battles per energy fill and crystals for several
-// refills, plus the test's own counters (e.g. a lost battle).
+// The shipped demo as it is (energy for three battles, crystals for several refills), plus the
+// test's own counters (e.g. a lost battle).
 QByteArray dungeonScenario(const QJsonObject &counters = {})
 {
     QFile f(QStringLiteral(QV_TEST_DATA "/../../data/scenarios/demo.json"));
@@ -27,8 +27,6 @@ QByteArray dungeonScenario(const QJsonObject &counters = {})
         return {};
     QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
     QJsonObject c = doc["counters"].toObject();
-    c["energy"] = 3;
-    c["crystals"] = 1000;
     for (auto it = counters.begin(); it != counters.end(); ++it)
         c[it.key()] = it.value();
     doc["counters"] = c;
