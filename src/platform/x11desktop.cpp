@@ -114,14 +114,15 @@ public:
     bool moveCursor(const QPoint &p) override
     {
         const bool ok = XTestFakeMotionEvent(dpy_, -1, p.x(), p.y(), CurrentTime);
-        XFlush(dpy_);
+        // Wait until the server has moved the cursor, so whoever looks next sees it there.
+        XSync(dpy_, False);
         return ok;
     }
 
     bool leftButton(bool down) override
     {
         const bool ok = XTestFakeButtonEvent(dpy_, 1, down ? True : False, CurrentTime);
-        XFlush(dpy_);
+        XSync(dpy_, False);
         return ok;
     }
 

@@ -85,7 +85,14 @@ TEST_F(X11OnXvfb, FindsMeasuresCapturesAndMovesTheMouse)
     EXPECT_EQ(d->outerRect(found->id), QRect(100, 50, 960, 540));
     EXPECT_TRUE(d->bringToFront(found->id));
 
-    const QImage strip = d->capture(QRect(1040, 100, 20, 490));
+    // The server paints a newly mapped and raised window on its own time: give it a moment.
+    QImage strip;
+    for (int i = 0; i < 40; ++i) {
+        strip = d->capture(QRect(1040, 100, 20, 490));
+        if (strip.size() == QSize(20, 490) && strip.pixelColor(5, 5) == QColor(255, 0, 0))
+            break;
+        QThread::msleep(50);
+    }
     ASSERT_EQ(strip.size(), QSize(20, 490));
     EXPECT_EQ(strip.pixelColor(5, 5), QColor(255, 0, 0));
     // Beyond the screen's edge the copy is black, never garbage.
