@@ -255,12 +255,9 @@ TEST_F(EngineRun, PauseInTheMiddleOfAStepAndContinueResumesThatStep)
 TEST_F(EngineRun, HeadlessRunOnTheTasksPageWithAnEmptyListFinishes)
 {
     QString error;
-    ASSERT_TRUE(sim.start(scenario("home", R"([
-        {"name": "start-banner", "on_enter": "main", "screens": ["main"],
-         "elements": [{"template": "SW-Start-Close.bmp", "in": [1137, 90, 1171, 129]}],
-         "taps": [{"name": "close-banner", "rect": [1137, 90, 1171, 129], "close": true}]}])"),
-                          0.02, &error))
-        << qPrintable(error);
+    // No banner here: whether the error watchdog's banner pass comes before the empty list ends the
+    // run depends on the machine's load; closing banners has its own test above.
+    ASSERT_TRUE(sim.start(scenario("home"), 0.02, &error)) << qPrintable(error);
     QString out;
     const int code = sim.runCli({"run", "--device", sim.serial(), "--module", "9", "--set", "rgFinish=0",
                                  "--time-scale", "0.02", "--max-seconds", "90"},
@@ -275,7 +272,6 @@ TEST_F(EngineRun, HeadlessRunOnTheTasksPageWithAnEmptyListFinishes)
         << qPrintable(out);
     // "When finish" = shut down: a headless run reports it and leaves the machine alone.
     EXPECT_TRUE(out.contains("shutdown skipped: headless run")) << qPrintable(out);
-    EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "close-banner"); }, 1000));
     EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isCommand(o, "monkey"); }, 1000));
 }
 
