@@ -16,10 +16,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include "support/simharness.h"
 
 using namespace qv;
 
@@ -37,12 +38,7 @@ const QByteArray kScenario = R"({
   ]
 })";
 
-quint16 freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
+using simtest::freePort;
 
 class DeviceOnSim : public ::testing::Test {
 protected:
