@@ -2,8 +2,8 @@
 //   cmake --build build --target bench_matcher && build/bench/bench_matcher --benchmark_report_aggregates_only
 // Prints medians and, at the end, the ratios ours / OpenCV and whole-screen search / one read.
 // The OpenCV side is built when CMake finds OpenCV's package configuration (QV_HAVE_OPENCV).
-#include "session/runstate.h"
-#include "session/datadir.h"
+#include "core/runstate.h"
+#include "core/datadir.h"
 #include "vision/capture.h"
 #include "vision/matcher.h"
 #include "vision/vision.h"

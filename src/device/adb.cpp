@@ -1,9 +1,9 @@
 #include "device/adb.h"
 
 #include "device/serial.h"
-#include "session/datadir.h"
-#include "session/store.h"
-#include "status/log.h"
+#include "core/datadir.h"
+#include "core/store.h"
+#include "core/log.h"
 
 #include <QCoreApplication>
 #include <QDir>

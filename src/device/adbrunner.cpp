@@ -2,10 +2,10 @@
 
 #include "device/devicestatus.h"
 #include "device/serial.h"
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/log.h"
+#include "core/translations.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "device/companion.h"
 
 #include "device/adbrunner.h"
-#include "device/delay.h"
+#include "core/delay.h"
 #include "device/devicestatus.h"
 #include "platform/launchers.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/log.h"
+#include "core/translations.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "device/devicestatus.h"
 
-#include "status/log.h"
+#include "core/log.h"
 
 namespace qv {
 

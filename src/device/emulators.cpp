@@ -1,14 +1,14 @@
 #include "device/emulators.h"
 
 #include "device/adbrunner.h"
-#include "device/delay.h"
+#include "core/delay.h"
 #include "device/devicestatus.h"
 #include "device/serial.h"
 #include "platform/desktop.h"
-#include "session/runstate.h"
-#include "session/store.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/runstate.h"
+#include "core/store.h"
+#include "core/log.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,13 +2,13 @@
 
 #include "device/adbrunner.h"
 #include "device/companion.h"
-#include "device/delay.h"
+#include "core/delay.h"
 #include "device/devicestatus.h"
 #include "platform/desktop.h"
 #include "platform/namedlock.h"
-#include "session/runstate.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/runstate.h"
+#include "core/log.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 

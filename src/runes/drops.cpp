@@ -1,17 +1,12 @@
 #include "runes/drops.h"
 
-#include "device/input.h"
-#include "farming/activity.h"
 #include "runes/filterstore.h"
 #include "runes/judge.h"
 #include "runes/reading.h"
-#include "session/bot.h"
-#include "session/clock.h"
-#include "session/controls.h"
-#include "session/tdm.h"
-#include "session/timers.h"
-#include "status/log.h"
-#include "status/stats.h"
+#include "core/clock.h"
+#include "settings/controls.h"
+#include "settings/tdm.h"
+#include "core/log.h"
 #include "vision/pictures.h"
 #include "vision/vision.h"
 
@@ -163,18 +158,6 @@ int &UltimoSlotUsado()
     return slot;
 }
 
-namespace {
-DropHandler handlerFor(Bot &bot)
-{
-    return DropHandler(DropScreen::fromBot(bot), DropSettings::fromBot(bot), bot.state());
-}
-} // namespace
-
-SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot) { return handlerFor(bot).ProcessaDropUnico(spot); }
-bool ProcessaFimAutoFarm(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarm(slot); }
-bool ProcessaFimAutoFarmRaid(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarmRaid(slot); }
-bool VerificaItemEvento(Bot &bot, int slot) { return handlerFor(bot).VerificaItemEvento(slot); }
-QString ScreenShotRunes(Bot &bot, bool kept) { return handlerFor(bot).ScreenShotRunes(kept); }
 
 bool registerDropSearches()
 {
@@ -237,79 +220,12 @@ std::optional<int> powerUpTarget(const DropSettings &s, int rarity)
     return std::nullopt;
 }
 
-DropSettings DropSettings::fromBot(Bot &bot)
-{
-    const Settings &set = bot.settings();
-    DropSettings s;
-    s.page = bot.activePage();
-    s.filtroRuna = set.index(Ctl::rgFiltroRuna);
-    s.filtroArtefato = set.index(Ctl::rgFiltroArtefato);
-    s.filtroGrindGem = set.index(Ctl::rgFiltroGrindGem);
-    s.print = set.index(Ctl::rgPrint);
-    s.repeatX30 = set.checked(Ctl::chkRepeatBattlex30);
-    s.dungeon = set.index(Ctl::cbDungeons);
-    s.exp = set.index(Ctl::cbExp);
-    s.dimension = set.index(Ctl::cbDimension);
-    s.upRunePrint = set.checked(Ctl::chkUpRunePrint);
-    for (int g = 0; g < 2; ++g) {
-        const QString m = g == 0 ? QStringLiteral("0") : QStringLiteral("6");
-        for (int r = 1; r <= 3; ++r) {
-            const QString suffix = m + QLatin1Char('R') + QString::number(r);
-            auto ctl = [&](const char *prefix) { return findControl(QLatin1String(prefix) + suffix); };
-            PowerUpChoice &c = s.powerUp[g][r];
-            const auto nao = ctl("rbNaoUparM"), rar = ctl("rbUparRaridadeM"), fixo = ctl("cbUparFixoM");
-            if (nao && set.checked(*nao))
-                c.mode = PowerUpMode::None;
-            else if (rar && set.checked(*rar))
-                c.mode = PowerUpMode::ByRarity;
-            else if (fixo)
-                c.mode = PowerUpMode::Fixed;
-            if (fixo)
-                c.fixedIndex = std::max(0, set.index(*fixo));
-        }
-    }
-    s.worldBoss = bot.state().ExecutandoWorldBoss;
-    const Tdm &t = bot.session();
-    s.dispositivo = t.Dispositivo;
-    s.deviceFile = t.DispositivoFile;
-    s.filterDb = runefilter::databasePath(t.profileFileName());
-    return s;
-}
 
 SingleDropSpot dungeonDropSpot(bool artifactDungeon)
 {
     return {{kSingleSell1, kSingleSell2}, QPoint(891, 194), artifactDungeon};
 }
 
-// ---- The engine's view ----------------------------------------------------------------------------
-
-DropScreen DropScreen::fromBot(Bot &bot)
-{
-    DropScreen s;
-    Bot *b = &bot;
-    s.find = [b](const TemplateSearch &t) { return b->find(t); };
-    s.tapFound = [b](const QPoint &p) { b->tapFound(p); };
-    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
-    s.plainTap = [b](int x, int y) { b->input().ClicaMouseSimples(x, y); };
-    s.drag = [b](int x1, int y1, int x2, int y2) { b->input().ArrastarADB(x1, y1, x2, y2); };
-    s.capture = [b] { b->capture(); };
-    s.wait = [b](int ms) { b->wait(ms); };
-    s.waitAdb = [b] { b->waitAdb(); };
-    s.stopped = [b] { return b->state().Stoped; };
-    s.status = [b](int key) { b->showStatusKey(key); };
-    s.diagnostic = [b](const QString &text) {
-        Q_EMIT b->tapped(text);
-        b->pump();
-    };
-    s.receberRecompensa = [b] { return ReceberRecompensa(*b); };
-    s.screenshot = [b] { return b->vision().ImagemBS; };
-    s.atualizarStatus = [b] { b->stats().AtualizarStatus(); };
-    s.setCraftFlag = [b] { b->timers().setTag(QStringLiteral("tmCraft"), 1); };
-    s.printPath = [b](const QString &sub) { b->vision().ScreenShotCaminho(sub); };
-    s.readSingleRune = [b] { return VerificaRuna(*b); };
-    s.readListedRune = [b] { return RastreiaRuna(*b); };
-    return s;
-}
 
 // ---- Small helpers --------------------------------------------------------------------------------
 

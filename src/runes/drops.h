@@ -4,10 +4,10 @@
 // ProcessaFimAutoFarmRaid), event items, and the pictures of drops (ScreenShotRunes).
 //
 // The routines talk to the game through DropScreen only, so tests drive them with scripted screens;
-// DropScreen::fromBot gives the engine's view. Judgements that belong to units not written yet
+// the engine builds its view in engine/runeports.h. Judgements that belong to units not written yet
 // (artifacts, grinds and gems, the re-judgement after a power-up) are hooks: left empty they do
 // nothing, keep the drop, and say so once in the log.
-#include "session/runstate.h"
+#include "core/runstate.h"
 #include "vision/manifest.h"
 
 #include <QDateTime>
@@ -19,8 +19,6 @@
 #include <optional>
 
 namespace qv {
-
-class Bot;
 
 // --- Result-list geometry --------------------------------------------------------------------------
 
@@ -73,7 +71,6 @@ struct DropSettings {
     // Settings group of the power-up: 0 for dungeons and Cairos EXP locations, 6 for dimension,
     // -1 elsewhere (no power-up).
     int powerUpGroup() const;
-    static DropSettings fromBot(Bot &bot);
 };
 
 // Target of the power-up of a kept rune of a rarity (1 Rare, 2 Hero, 3 Legend): 0 "+3" .. 3
@@ -117,7 +114,6 @@ struct DropScreen {
     std::function<bool()> processaFimUpRune;             // sell after the power-up?
     std::function<void()> venderRunaUpada;               // sells the powered-up rune
 
-    static DropScreen fromBot(Bot &bot);
 };
 
 // How a single-battle drop ended.
@@ -200,13 +196,6 @@ private:
 
 // `UltimoSlotUsado`: the last rift-raid slot opened (the raid resets it to 1 at the end of a run).
 int &UltimoSlotUsado();
-
-// The engine's entry points: a handler over the bot's screen and its settings as they are now.
-SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot);
-bool ProcessaFimAutoFarm(Bot &bot, int slot);
-bool ProcessaFimAutoFarmRaid(Bot &bot, int slot);
-bool VerificaItemEvento(Bot &bot, int slot);
-QString ScreenShotRunes(Bot &bot, bool kept);
 
 // Adds the drop routines' searches to the template manifest (once).
 bool registerDropSearches();

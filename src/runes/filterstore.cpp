@@ -1,8 +1,8 @@
 #include "runes/filterstore.h"
 
-#include "session/datadir.h"
-#include "session/store.h"
-#include "status/log.h"
+#include "core/datadir.h"
+#include "core/store.h"
+#include "core/log.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "runes/judge.h"
 
 #include "runes/vocabulary.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/log.h"
+#include "core/translations.h"
 #include "vision/pictures.h"
 
 namespace qv {

@@ -1,10 +1,10 @@
 #include "runes/ocr.h"
 
-#include "device/delay.h"
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/delay.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/log.h"
+#include "core/translations.h"
 #include "vision/capture.h"
 #include "vision/vision.h"
 

@@ -2,9 +2,8 @@
 
 #include "runes/descriptor.h"
 #include "runes/vocabulary.h"
-#include "session/bot.h"
-#include "session/runstate.h"
-#include "status/translations.h"
+#include "core/runstate.h"
+#include "core/translations.h"
 #include "vision/vision.h"
 
 #include <algorithm>
@@ -225,22 +224,6 @@ bool registerRuneReadingSearches()
     return done;
 }
 
-RuneScreen RuneScreen::fromBot(Bot &bot)
-{
-    RuneScreen s;
-    Bot *b = &bot;
-    s.find = [b](const TemplateSearch &t) { return b->find(t); };
-    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
-    s.status = [b](const QString &text) { b->showStatus(text); };
-    s.unreadableTitle = [b] {
-        // The picture of the rune whose title could not be read, beside the user's other pictures.
-        b->vision().ScreenShotCaminho(QStringLiteral("Debug"));
-    };
-    s.page = bot.activePage();
-    s.crafting = bot.timers().tag(QStringLiteral("tmCraft")) == 1;
-    s.worldBoss = bot.state().ExecutandoWorldBoss;
-    return s;
-}
 
 QPoint RuneReader::find(const TemplateSearch &t) const
 {
@@ -535,22 +518,5 @@ InventoryPanelLines RuneReader::SubstatusRunaInventario()
     return out;
 }
 
-QString VerificaRuna(Bot &bot)
-{
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
-    return RuneReader(RuneScreen::fromBot(bot), ocr).VerificaRuna();
-}
-
-QString RastreiaRuna(Bot &bot)
-{
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
-    return RuneReader(RuneScreen::fromBot(bot), ocr).RastreiaRuna();
-}
-
-QString RastreiaRunaInventario(Bot &bot)
-{
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
-    return RuneReader(RuneScreen::fromBot(bot), ocr).RastreiaRunaInventario();
-}
 
 } // namespace qv

@@ -19,8 +19,6 @@
 
 namespace qv {
 
-class Bot;
-
 // What the readers need from the running engine.
 struct RuneScreen {
     std::function<QPoint(const TemplateSearch &)> find; // template search on the current screenshot
@@ -39,7 +37,6 @@ struct RuneScreen {
 
     // The engine's view: its template search, fixed tap, status, page, craft timer tag and world
     // boss flag. The craft kind is the craft unit's to set.
-    static RuneScreen fromBot(Bot &bot);
 };
 
 // The power-up result panel's substat lines (present ones only hold text).
@@ -91,10 +88,5 @@ private:
 // start-up of every program that links the readers; a program that never calls a reader may call
 // it to list them anyway.
 bool registerRuneReadingSearches();
-
-// Convenience for the engine: a reader on the bot's screen and the process OCR engine.
-QString VerificaRuna(Bot &bot);
-QString RastreiaRuna(Bot &bot);
-QString RastreiaRunaInventario(Bot &bot);
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "vision/picker.h"
 
 #include "platform/desktop.h"
-#include "session/datadir.h"
+#include "core/datadir.h"
 #include "vision/pictures.h"
 #include "vision/vision.h"
 

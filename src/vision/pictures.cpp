@@ -1,6 +1,6 @@
 #include "vision/pictures.h"
 
-#include "session/datadir.h"
+#include "core/datadir.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "vision/vision.h"
 
-#include "device/delay.h"
-#include "session/clock.h"
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/delay.h"
+#include "core/clock.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/log.h"
+#include "core/translations.h"
 #include "vision/pictures.h"
 
 #include <QCoreApplication>

@@ -2,19 +2,20 @@
 // A headless run: the device's profile, Start pressed on page N, every status text printed as a
 // line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M".
 #include "command.h"
+#include "app/compose/activities.h"
 
 #include "device/adb.h"
 #include "device/serial.h"
 #include "platform/desktop.h"
-#include "session/bot.h"
-#include "session/config.h"
-#include "session/datadir.h"
-#include "session/localdb.h"
-#include "session/runstate.h"
-#include "session/tdm.h"
-#include "session/timescale.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "engine/bot.h"
+#include "settings/config.h"
+#include "core/datadir.h"
+#include "settings/localdb.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
+#include "core/timescale.h"
+#include "core/log.h"
+#include "core/translations.h"
 #include "vision/vision.h"
 
 #include <QElapsedTimer>
@@ -108,6 +109,7 @@ int runRun(const QStringList &args)
     qv::setTimeScale(scale);
 
     qv::Bot bot;
+    qv::registerActivities(bot);
     qv::Settings &settings = bot.settings();
     QString loadMessage;
     qv::config::chooseAndLoadProfile(settings, dm.Instancia, dm.Dispositivo, &loadMessage);

@@ -2,7 +2,7 @@
 #include "command.h"
 
 #include "device/serial.h"
-#include "session/tdm.h"
+#include "settings/tdm.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // one NAME=VALUE a line (ticks 1/0, list indices, texts, numbers, times HH:MM:SS).
 #include "command.h"
 
-#include "session/config.h"
-#include "session/settings.h"
+#include "settings/config.h"
+#include "settings/settings.h"
 
 namespace {
 

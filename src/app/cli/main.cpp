@@ -2,8 +2,8 @@
 //   quorvantix-cli [--data-dir DIR] <command> [arguments]
 #include "command.h"
 
-#include "session/datadir.h"
-#include "session/timescale.h"
+#include "core/datadir.h"
+#include "core/timescale.h"
 
 #include <QGuiApplication>
 #include <map>

@@ -1,19 +1,20 @@
 // quorvantix: the window program.
 //   quorvantix [--data-dir DIR] [--device SERIAL] [/TESTE]
 #include "device/adb.h"
+#include "app/compose/activities.h"
 #include "device/adbrunner.h"
 #include "device/serial.h"
 #include "platform/desktop.h"
-#include "session/bot.h"
-#include "session/config.h"
-#include "session/datadir.h"
-#include "session/localdb.h"
-#include "session/runstate.h"
-#include "session/settings.h"
-#include "session/store.h"
-#include "session/tdm.h"
-#include "session/timescale.h"
-#include "status/log.h"
+#include "engine/bot.h"
+#include "settings/config.h"
+#include "core/datadir.h"
+#include "settings/localdb.h"
+#include "core/runstate.h"
+#include "settings/settings.h"
+#include "core/store.h"
+#include "settings/tdm.h"
+#include "core/timescale.h"
+#include "core/log.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/run/runbinding.h"
 #include "ui/startup/startup.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
 
     // One engine: the window edits the very settings the engine reads.
     qv::Bot bot;
+    qv::registerActivities(bot);
     qv::Settings &settings = bot.settings();
     qv::ui::TfrmMain window(settings);
     if (!recovered.isEmpty())

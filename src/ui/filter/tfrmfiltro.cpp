@@ -3,7 +3,7 @@
 #include "runes/filterstore.h"
 #include "runes/judge.h"
 #include "runes/vocabulary.h"
-#include "status/translations.h"
+#include "core/translations.h"
 #include "ui/filter/slotpicker.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "device/adbrunner.h"
 #include "platform/desktop.h"
-#include "session/tdm.h"
+#include "settings/tdm.h"
 
 namespace qv::ui {
 

@@ -1,10 +1,10 @@
 #include "ui/login/tfrmlogin.h"
 
 #include "device/serial.h"
-#include "session/store.h"
-#include "session/tdm.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "core/store.h"
+#include "settings/tdm.h"
+#include "core/log.h"
+#include "core/translations.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ui/main/tfrmmain.h"
 
-#include "session/config.h"
-#include "status/translations.h"
+#include "settings/config.h"
+#include "core/translations.h"
 #include "ui/main/radiogroup.h"
 #include "ui/main/traduzir.h"
 #include "ui/tasks/taskspage.h"

@@ -2,7 +2,7 @@
 // The main window: the activity pages of pageMain (its index is the module index), the settings
 // pages of pgConfigs, the run buttons, the status bar and the developer test panel. Every input
 // control comes from the control catalogue and is bound both ways to the Settings model.
-#include "session/settings.h"
+#include "settings/settings.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/main/traduzir.h"
 
-#include "status/translations.h"
+#include "core/translations.h"
 #include "ui/main/radiogroup.h"
 
 #include <QAbstractButton>

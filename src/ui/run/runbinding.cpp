@@ -1,12 +1,12 @@
 #include "ui/run/runbinding.h"
 
-#include "farming/dungeons.h"
+#include "activities/dungeons/dungeons.h"
 
 #include "platform/hotkeys.h"
-#include "session/bot.h"
-#include "session/tdm.h"
-#include "status/log.h"
-#include "status/translations.h"
+#include "engine/bot.h"
+#include "settings/tdm.h"
+#include "core/log.h"
+#include "core/translations.h"
 #include "ui/main/tfrmmain.h"
 
 #include <QAction>

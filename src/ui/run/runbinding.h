@@ -2,7 +2,7 @@
 // Binds the engine (Bot) to the main window: run buttons, hot-key labels and tray items follow the
 // run phase; status text, counters, messages and the shutdown notice reach the window; the active
 // page is kept in step both ways; global hot keys and the tray icon drive the same run actions.
-#include "session/runcontrol.h"
+#include "engine/runcontrol.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/startup/tasksetdialogs.h"
 
-#include "session/tasksets.h"
+#include "settings/tasksets.h"
 
 #include <QDir>
 #include <QFileDialog>

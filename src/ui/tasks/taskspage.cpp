@@ -1,10 +1,10 @@
 #include "ui/tasks/taskspage.h"
 
-#include "routines/taskeditor.h"
-#include "session/localdb.h"
-#include "session/settings.h"
-#include "session/tasksets.h"
-#include "status/translations.h"
+#include "engine/taskeditor.h"
+#include "settings/localdb.h"
+#include "settings/settings.h"
+#include "settings/tasksets.h"
+#include "core/translations.h"
 #include "ui/main/traduzir.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "runes/filterstore.h"
-#include "session/datadir.h"
-#include "status/translations.h"
+#include "core/datadir.h"
+#include "core/translations.h"
 #include "ui/filter/slotpicker.h"
 #include "ui/filter/tfrmfiltro.h"
 

@@ -1,7 +1,7 @@
-#include "session/datadir.h"
-#include "session/store.h"
-#include "session/tdm.h"
-#include "status/translations.h"
+#include "core/datadir.h"
+#include "core/store.h"
+#include "settings/tdm.h"
+#include "core/translations.h"
 #include "ui/login/tfrmlogin.h"
 
 #include <QComboBox>

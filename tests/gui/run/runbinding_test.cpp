@@ -1,11 +1,12 @@
 // The main window bound to an engine without a device: buttons, labels and tray items follow the
 // run phase, engine texts reach the window, the active page stays in step, hot keys and the tray
 // act only through enabled buttons, and the shutdown notice can be cancelled.
-#include "session/bot.h"
-#include "session/datadir.h"
-#include "session/localdb.h"
-#include "session/runstate.h"
-#include "session/tdm.h"
+#include "engine/bot.h"
+#include "app/compose/activities.h"
+#include "core/datadir.h"
+#include "settings/localdb.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/run/runbinding.h"
 
@@ -42,7 +43,7 @@ struct RunBindingTest : ::testing::Test {
         resetRunStateAtWindowShow(dir.path() + "/img/");
         QString error;
         ASSERT_TRUE(LocalDb::instance().open(dir.filePath("tasks.db"), &error)) << qPrintable(error);
-        bot = std::make_unique<Bot>();
+        bot = makeEngine();
         bot->setShutdownAction([this] { ++shutdowns; });
         bot->setShutdownCancel([this] { ++cancels; });
         bot->setMonitorPower([](bool) {});

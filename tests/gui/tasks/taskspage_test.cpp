@@ -1,10 +1,10 @@
 // The Tasks page on the real main window: editor, grid over the profile database, the row
 // buttons and their states, and saving and loading task sets in a temporary data folder.
-#include "session/datadir.h"
-#include "session/localdb.h"
-#include "session/settings.h"
-#include "session/tdm.h"
-#include "status/translations.h"
+#include "core/datadir.h"
+#include "settings/localdb.h"
+#include "settings/settings.h"
+#include "settings/tdm.h"
+#include "core/translations.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/tasks/taskspage.h"
 

@@ -4,10 +4,10 @@
 #include "device/companion.h"
 #include "device/emulators.h"
 #include "device/input.h"
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "session/store.h"
-#include "session/timescale.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/store.h"
+#include "core/timescale.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,13 +1,14 @@
 // The engine on the simulated phone through the real adb: the start loop, the watchdogs, the
 // return-home walk, the game restart, pause and continue, and the headless run command.
-#include "enginesim.h"
+#include "support/enginesim.h"
+#include "app/compose/activities.h"
 
-#include "farming/activity.h"
-#include "session/bot.h"
-#include "session/runstate.h"
-#include "session/tdm.h"
-#include "session/timescale.h"
-#include "vision/watchdog.h"
+#include "engine/activity.h"
+#include "engine/bot.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
+#include "core/timescale.h"
+#include "engine/watchdog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,7 +70,7 @@ struct EngineRun : ::testing::Test {
     {
         QString error;
         ASSERT_TRUE(sim.start(json, scale, &error)) << qPrintable(error);
-        bot = std::make_unique<qv::Bot>();
+        bot = qv::makeEngine();
         bot->timers().rescale();
         bot->setSession(qv::dm());
         bot->settings().setIndex(qv::Ctl::rgClicks, 1); // adb input

@@ -1,6 +1,6 @@
 #include "device/adb.h"
-#include "device/delay.h"
-#include "session/timescale.h"
+#include "core/delay.h"
+#include "core/timescale.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "device/clickmode.h"
 #include "device/devicestatus.h"
-#include "session/clock.h"
-#include "session/runstate.h"
-#include "status/translations.h"
+#include "core/clock.h"
+#include "core/runstate.h"
+#include "core/translations.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "device/adbrunner.h"
 #include "device/devicestatus.h"
 #include "device/emulators.h"
-#include "session/runstate.h"
-#include "session/timescale.h"
-#include "status/translations.h"
+#include "core/runstate.h"
+#include "core/timescale.h"
+#include "core/translations.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

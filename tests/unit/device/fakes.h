@@ -3,8 +3,8 @@
 // the command shapes are checked exactly as they leave the program) and a desktop that records
 // mouse events.
 #include "platform/desktop.h"
-#include "session/datadir.h"
-#include "session/store.h"
+#include "core/datadir.h"
+#include "core/store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 #include "device/devicestatus.h"
 #include "device/input.h"
 #include "platform/namedlock.h"
-#include "session/runstate.h"
-#include "session/timescale.h"
-#include "status/translations.h"
+#include "core/runstate.h"
+#include "core/timescale.h"
+#include "core/translations.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

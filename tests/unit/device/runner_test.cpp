@@ -4,8 +4,8 @@
 #include "device/input.h"
 #include "platform/launchers.h"
 #include "platform/namedlock.h"
-#include "session/runstate.h"
-#include "session/timescale.h"
+#include "core/runstate.h"
+#include "core/timescale.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "farming/framework.h"
-#include "farming/guards.h"
-#include "session/runstate.h"
-#include "session/timers.h"
+#include "engine/framework.h"
+#include "engine/guards.h"
+#include "core/runstate.h"
+#include "engine/timers.h"
 
 #include <gtest/gtest.h>
 

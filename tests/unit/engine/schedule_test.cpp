@@ -1,5 +1,5 @@
-#include "session/clock.h"
-#include "status/schedule.h"
+#include "core/clock.h"
+#include "engine/schedule.h"
 
 #include <gtest/gtest.h>
 

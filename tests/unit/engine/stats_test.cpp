@@ -1,8 +1,8 @@
-#include "session/clock.h"
-#include "session/datadir.h"
-#include "session/timers.h"
-#include "status/stats.h"
-#include "status/translations.h"
+#include "core/clock.h"
+#include "core/datadir.h"
+#include "engine/timers.h"
+#include "engine/stats.h"
+#include "core/translations.h"
 
 #include <QDir>
 #include <QFile>

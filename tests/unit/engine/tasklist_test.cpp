@@ -1,4 +1,4 @@
-#include "routines/tasklist.h"
+#include "engine/tasklist.h"
 
 #include <gtest/gtest.h>
 

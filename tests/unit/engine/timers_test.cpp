@@ -1,7 +1,7 @@
-#include "session/runcontrol.h"
-#include "session/runstate.h"
-#include "session/timers.h"
-#include "session/timescale.h"
+#include "engine/runcontrol.h"
+#include "core/runstate.h"
+#include "engine/timers.h"
+#include "core/timescale.h"
 
 #include <QSignalSpy>
 #include <QTest>

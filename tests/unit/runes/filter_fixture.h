@@ -1,7 +1,7 @@
 #pragma once
 // A private data folder with filter databases built on the spot.
 #include "runes/filterstore.h"
-#include "session/datadir.h"
+#include "core/datadir.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #include "filter_fixture.h"
 
 #include "runes/judge.h"
-#include "session/store.h"
+#include "core/store.h"
 
 using namespace qv::runefilter;
 

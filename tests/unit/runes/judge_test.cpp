@@ -1,7 +1,7 @@
 #include "filter_fixture.h"
 
 #include "runes/judge.h"
-#include "status/translations.h"
+#include "core/translations.h"
 
 using namespace qv;
 using runefilter::FilterRow;

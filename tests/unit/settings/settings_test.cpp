@@ -1,11 +1,11 @@
 // Control catalogue, Settings model, save/load in the store, defaults, numbered places,
 // translations and the settings dump.
-#include "session/config.h"
-#include "session/controls.h"
-#include "session/datadir.h"
-#include "session/settings.h"
-#include "session/store.h"
-#include "status/translations.h"
+#include "settings/config.h"
+#include "settings/controls.h"
+#include "core/datadir.h"
+#include "settings/settings.h"
+#include "core/store.h"
+#include "core/translations.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // A real capture: the simulated phone through the real adb (a private server on its own port,
 // HOME in a temporary folder). Skipped where adb or the simulator is missing.
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "session/timescale.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/timescale.h"
 #include "vision/standin.h"
 #include "vision/vision.h"
 

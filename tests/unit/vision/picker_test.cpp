@@ -1,5 +1,5 @@
 // The coordinate picker's engine helpers.
-#include "session/datadir.h"
+#include "core/datadir.h"
 #include "vision/picker.h"
 
 #include <QDir>

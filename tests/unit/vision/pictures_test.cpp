@@ -1,6 +1,6 @@
 // Crops, picture folders and names, and the JPEG pictures for the user.
-#include "session/clock.h"
-#include "session/datadir.h"
+#include "core/clock.h"
+#include "core/datadir.h"
 #include "vision/capture.h"
 #include "vision/pictures.h"
 

@@ -1,8 +1,8 @@
 // Searches through the engine's Vision: run state, last-search globals, template files and the
 // cache, remembered tap areas, and the capture with its failure path.
-#include "session/datadir.h"
-#include "session/runstate.h"
-#include "session/timescale.h"
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "core/timescale.h"
 #include "vision/vision.h"
 
 #include <QBuffer>

@@ -1,0 +1,131 @@
+#include "activities/common/dropsteps.h"
+
+#include "device/input.h"
+#include "engine/activity.h"
+#include "engine/bot.h"
+#include "engine/stats.h"
+#include "engine/timers.h"
+#include "runes/filterstore.h"
+#include "runes/ocr.h"
+#include "settings/controls.h"
+#include "settings/tdm.h"
+#include "vision/vision.h"
+
+namespace qv {
+
+DropSettings dropSettingsFor(Bot &bot)
+{
+    const Settings &set = bot.settings();
+    DropSettings s;
+    s.page = bot.activePage();
+    s.filtroRuna = set.index(Ctl::rgFiltroRuna);
+    s.filtroArtefato = set.index(Ctl::rgFiltroArtefato);
+    s.filtroGrindGem = set.index(Ctl::rgFiltroGrindGem);
+    s.print = set.index(Ctl::rgPrint);
+    s.repeatX30 = set.checked(Ctl::chkRepeatBattlex30);
+    s.dungeon = set.index(Ctl::cbDungeons);
+    s.exp = set.index(Ctl::cbExp);
+    s.dimension = set.index(Ctl::cbDimension);
+    s.upRunePrint = set.checked(Ctl::chkUpRunePrint);
+    for (int g = 0; g < 2; ++g) {
+        const QString m = g == 0 ? QStringLiteral("0") : QStringLiteral("6");
+        for (int r = 1; r <= 3; ++r) {
+            const QString suffix = m + QLatin1Char('R') + QString::number(r);
+            auto ctl = [&](const char *prefix) { return findControl(QLatin1String(prefix) + suffix); };
+            PowerUpChoice &c = s.powerUp[g][r];
+            const auto nao = ctl("rbNaoUparM"), rar = ctl("rbUparRaridadeM"), fixo = ctl("cbUparFixoM");
+            if (nao && set.checked(*nao))
+                c.mode = PowerUpMode::None;
+            else if (rar && set.checked(*rar))
+                c.mode = PowerUpMode::ByRarity;
+            else if (fixo)
+                c.mode = PowerUpMode::Fixed;
+            if (fixo)
+                c.fixedIndex = std::max(0, set.index(*fixo));
+        }
+    }
+    s.worldBoss = bot.state().ExecutandoWorldBoss;
+    const Tdm &t = bot.session();
+    s.dispositivo = t.Dispositivo;
+    s.deviceFile = t.DispositivoFile;
+    s.filterDb = runefilter::databasePath(t.profileFileName());
+    return s;
+}
+
+DropScreen dropScreenFor(Bot &bot)
+{
+    DropScreen s;
+    Bot *b = &bot;
+    s.find = [b](const TemplateSearch &t) { return b->find(t); };
+    s.tapFound = [b](const QPoint &p) { b->tapFound(p); };
+    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
+    s.plainTap = [b](int x, int y) { b->input().ClicaMouseSimples(x, y); };
+    s.drag = [b](int x1, int y1, int x2, int y2) { b->input().ArrastarADB(x1, y1, x2, y2); };
+    s.capture = [b] { b->capture(); };
+    s.wait = [b](int ms) { b->wait(ms); };
+    s.waitAdb = [b] { b->waitAdb(); };
+    s.stopped = [b] { return b->state().Stoped; };
+    s.status = [b](int key) { b->showStatusKey(key); };
+    s.diagnostic = [b](const QString &text) {
+        Q_EMIT b->tapped(text);
+        b->pump();
+    };
+    s.receberRecompensa = [b] { return ReceberRecompensa(*b); };
+    s.screenshot = [b] { return b->vision().ImagemBS; };
+    s.atualizarStatus = [b] { b->stats().AtualizarStatus(); };
+    s.setCraftFlag = [b] { b->timers().setTag(QStringLiteral("tmCraft"), 1); };
+    s.printPath = [b](const QString &sub) { b->vision().ScreenShotCaminho(sub); };
+    s.readSingleRune = [b] { return VerificaRuna(*b); };
+    s.readListedRune = [b] { return RastreiaRuna(*b); };
+    return s;
+}
+
+RuneScreen runeScreenFor(Bot &bot)
+{
+    RuneScreen s;
+    Bot *b = &bot;
+    s.find = [b](const TemplateSearch &t) { return b->find(t); };
+    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
+    s.status = [b](const QString &text) { b->showStatus(text); };
+    s.unreadableTitle = [b] {
+        // The picture of the rune whose title could not be read, beside the user's other pictures.
+        b->vision().ScreenShotCaminho(QStringLiteral("Debug"));
+    };
+    s.page = bot.activePage();
+    s.crafting = bot.timers().tag(QStringLiteral("tmCraft")) == 1;
+    s.worldBoss = bot.state().ExecutandoWorldBoss;
+    return s;
+}
+
+namespace {
+DropHandler handlerFor(Bot &bot)
+{
+    return DropHandler(dropScreenFor(bot), dropSettingsFor(bot), bot.state());
+}
+} // namespace
+
+SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot) { return handlerFor(bot).ProcessaDropUnico(spot); }
+bool ProcessaFimAutoFarm(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarm(slot); }
+bool ProcessaFimAutoFarmRaid(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarmRaid(slot); }
+bool VerificaItemEvento(Bot &bot, int slot) { return handlerFor(bot).VerificaItemEvento(slot); }
+QString ScreenShotRunes(Bot &bot, bool kept) { return handlerFor(bot).ScreenShotRunes(kept); }
+
+QString VerificaRuna(Bot &bot)
+{
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    return RuneReader(runeScreenFor(bot), ocr).VerificaRuna();
+}
+
+QString RastreiaRuna(Bot &bot)
+{
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    return RuneReader(runeScreenFor(bot), ocr).RastreiaRuna();
+}
+
+QString RastreiaRunaInventario(Bot &bot)
+{
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    return RuneReader(runeScreenFor(bot), ocr).RastreiaRunaInventario();
+}
+
+} // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+// The composition root: the one place that knows every activity. Each program (the window, the
+// headless runner) and each test that runs whole activities makes its engines through here.
+#include <memory>
+
+namespace qv {
+
+class Bot;
+
+// Registers every built activity with the engine.
+void registerActivities(Bot &bot);
+// A new engine with every activity registered.
+std::unique_ptr<Bot> makeEngine();
+
+} // namespace qv

@@ -1,0 +1,230 @@
+#include "engine/bot.h"
+
+#include "device/companion.h"
+#include "core/delay.h"
+#include "engine/activity.h"
+#include "engine/framework.h"
+#include "engine/dispatcher.h"
+#include "settings/config.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
+#include "core/log.h"
+#include "core/translations.h"
+#include "vision/vision.h"
+#include "engine/watchdog.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace qv {
+
+Bot::Bot(QObject *parent)
+    : QObject(parent), input_(Adb()), game_(Adb()), stats_(&timers_, [this] { return statusContext(); }),
+      vision_(&qv::vision()), watchdog_(std::make_unique<Watchdog>(*this)),
+      dispatcher_(std::make_unique<Dispatcher>(*this)), activities_(std::make_unique<ActivityRegistry>()),
+      sideJobs_(std::make_unique<SideJobs>())
+{
+    input_.setCapture([this] { capture(); });
+    auto finder = [this](const QString &name, int tolerance, const QRect &area) -> QPoint {
+        if (area.isNull() || tolerance < 0)
+            return vision_->RastreiaPixel(name);
+        // Areas are built by searchRect(X1, Y1, X2, Y2), so X2 = left + width, not right().
+        return vision_->RastreiaPixelConf(name, quint16(tolerance), area.left(), area.top(),
+                                          area.left() + area.width(), area.top() + area.height());
+    };
+    input_.setFinder(finder);
+    game_.setCapture([this] { capture(); });
+    game_.setFinder(finder);
+
+    connect(vision_, &Vision::status, this, &Bot::statusText);
+    connect(&DeviceEvents::instance(), &DeviceEvents::status, this, &Bot::statusText);
+    connect(&input_, &Input::tapped, this, &Bot::tapped);
+    connect(&stats_, &StatusBook::panelChanged, this, &Bot::countersChanged);
+
+    shutdownAction_ = [this] { defaultShutdown(); };
+    shutdownCancel_ = [] { QProcess::startDetached(QStringLiteral("shutdown"), {QStringLiteral("-c")}); };
+    monitorPower_ = [](bool off) {
+        QProcess::startDetached(QStringLiteral("xset"),
+                                {QStringLiteral("dpms"), QStringLiteral("force"), off ? QStringLiteral("off") : QStringLiteral("on")});
+    };
+    bindTimers();
+}
+
+Bot::~Bot() = default;
+
+RunState &Bot::state() { return runState(); }
+const RunState &Bot::state() const { return runState(); }
+const Tdm &Bot::session() const { return dm(); }
+QString Bot::profileName() const { return dm().profileName(); }
+
+void Bot::setSession(const Tdm &session)
+{
+    adb_ = Adb(session.Porta, session.Dispositivo);
+    input_.setAdb(adb_);
+    game_.setAdb(adb_);
+    vision_->setLink(CaptureLink::fromAdb(adb_));
+    vision_->setDeviceFileName(session.DispositivoFile);
+    GameOptions o = game_.options();
+    o.instancia = session.Instancia;
+    game_.setOptions(o);
+    bool portOk = false;
+    const int companionPort = session.PortaVedirEvedudi.toInt(&portOk);
+    companion_ = std::make_unique<Companion>(adb_, portOk ? companionPort : 0);
+    input_.setCompanion(companion_.get());
+}
+
+void Bot::setSideJobs(std::unique_ptr<SideJobs> jobs)
+{
+    if (jobs)
+        sideJobs_ = std::move(jobs);
+}
+
+void Bot::setActivePage(int page)
+{
+    if (page < 0 || page >= ModuloCount || page == activePage_)
+        return;
+    activePage_ = page;
+    GameOptions o = game_.options();
+    o.activePage = page;
+    game_.setOptions(o);
+    Q_EMIT pageChanged(page);
+}
+
+void Bot::setMouseAvailable(bool available, const QString &reason)
+{
+    mouseAvailable_ = available;
+    mouseUnavailableReason_ = reason;
+}
+
+void Bot::setPhase(RunPhase p)
+{
+    if (phase_ == p)
+        return;
+    phase_ = p;
+    Q_EMIT phaseChanged(p);
+}
+
+// --- What steps use ------------------------------------------------------------------------
+
+void Bot::capture() { vision_->CapturarTelaADB(); }
+Match Bot::find(const TemplateSearch &s)
+{
+    Match m;
+    m.pos = vision_->search(s);
+    if (m.found()) {
+        const RunState &st = state();
+        m.size = QSize(st.FatorX, st.FatorY);
+        m.name = s.file;
+    }
+    return m;
+}
+bool Bot::stopped() const { return state().Stoped; }
+void Bot::tapFound(const QPoint &p) { input_.ClicaMouse(p.x(), p.y()); }
+void Bot::tapFixed(int x, int y) { input_.ClicaMouseFixo(x, y); }
+void Bot::plainTap(int x, int y) { input_.ClickADB(x, y); }
+void Bot::wait(int ms) { Delay(ms); }
+void Bot::waitAdb() { Delay(timers_.interval(QStringLiteral("tmADB"))); }
+void Bot::pump() { QCoreApplication::processEvents(); }
+
+void Bot::showStatus(const QString &text) { Q_EMIT statusText(text); }
+
+void Bot::showStatusKey(int key, const QString &suffix) { showStatus(ListaTraducao(key) + suffix); }
+
+void Bot::tell(const QString &text)
+{
+    log::info(text);
+    Q_EMIT message(text);
+    prompts_.tell(text);
+}
+
+void Bot::saveSettings()
+{
+    const QString slot = profileName();
+    if (config::isUsableSlot(slot))
+        config::SaveConfig(settings_, slot);
+}
+
+QString Bot::pathTimer(int module) const { return pathTimerFor(module, settings_.index(Ctl::cbExp)); }
+QString Bot::runTimer(int module) const { return runTimerFor(module, settings_.index(Ctl::cbExp)); }
+
+void Bot::allOff()
+{
+    RunState &s = state();
+    s.Stoped = true;
+    timers_.setAllEnabled(false);
+    pump();
+    s.Stoped = false;
+}
+
+StatusContext Bot::statusContext() const
+{
+    StatusContext c;
+    c.activeTab = activePage_;
+    c.tabCaption = moduleCaptions().value(activePage_);
+    switch (activePage_) {
+    case 0: c.choiceText = settings_.currentItem(Ctl::cbDungeons); break;
+    case 1: c.choiceText = settings_.currentItem(Ctl::cbRiftRaidElement); break;
+    case 3: c.choiceText = settings_.currentItem(Ctl::cbElements); break;
+    case 5: c.choiceText = settings_.currentItem(Ctl::cbExp); break;
+    case 6: c.choiceText = settings_.currentItem(Ctl::cbDimension); break;
+    default: break;
+    }
+    c.arenaStatus = settings_.checked(Ctl::chkArenaStatus);
+    c.SegundoPlano = state().SegundoPlano;
+    c.deviceFile = dm().DispositivoFile;
+    return c;
+}
+
+void Bot::bindTimers()
+{
+    timers_.connectHandler(QStringLiteral("tmMain"), [this] { watchdog_->tmMainTimer(); });
+    timers_.connectHandler(QStringLiteral("tmErros"), [this] { watchdog_->tmErrosTimer(); });
+    timers_.connectHandler(QStringLiteral("tmStandBy"), [this] { tmStandByTimer(); });
+    timers_.connectHandler(QStringLiteral("tmCalculaMinutos"), [this] { stats_.tmCalculaMinutosTimer(); });
+    timers_.connectHandler(QStringLiteral("tmHorarioProgramado"), [this] { tmHorarioProgramadoTimer(); });
+    timers_.connectHandler(QStringLiteral("tmClickMode"), [this] { tmClickModeTimer(); });
+    for (const auto &[name, use] : ActivityRegistry::timerUses()) {
+        const QString timerName = name;
+        timers_.connectHandler(timerName, [this, timerName] { onActivityTimer(timerName); });
+    }
+}
+
+void Bot::onActivityTimer(const QString &timerName)
+{
+    // The step protocol: the timer that fired is off before anything else happens.
+    timers_.disable(timerName);
+    const auto &uses = ActivityRegistry::timerUses();
+    const auto it = uses.find(timerName);
+    if (it == uses.end())
+        return;
+    state().tmPrincipal = timerName;
+    Activity &a = activities_->activity(it->second.module);
+    switch (it->second.role) {
+    case StepRole::Path: a.pathStep(*this); break;
+    case StepRole::Run: a.runStep(*this); break;
+    case StepRole::Chest: a.chestStep(*this); break;
+    }
+}
+
+void Bot::defaultShutdown()
+{
+    // One minute's notice that the user can still cancel ("shutdown -c"), never an immediate
+    // forced power-off that would lose other programs' unsaved work.
+    if (!QProcess::startDetached(QStringLiteral("shutdown"), {QStringLiteral("-h"), QStringLiteral("+1")}))
+        QProcess::startDetached(QStringLiteral("systemctl"), {QStringLiteral("poweroff"), QStringLiteral("--when=+1min")});
+}
+
+bool Bot::shutdownPending() const { return shutdownPending_; }
+
+void Bot::cancelShutdown()
+{
+    if (!shutdownPending_)
+        return;
+    shutdownPending_ = false;
+    if (shutdownCancel_)
+        shutdownCancel_();
+    log::info(QStringLiteral("Shutdown cancelled."));
+    Q_EMIT shutdownNotice(0);
+}
+
+} // namespace qv

@@ -1,0 +1,181 @@
+#pragma once
+// The engine context: one object per driven device that owns the settings, the timers, the device
+// link (adb, screenshots, input, game control), the statistics, the watchdogs, the task dispatcher
+// and the activity units, and carries out Start / Pause / Continue / Stop. It has no widgets: the
+// window (or the headless runner, or a test) connects to its signals and calls its slots.
+#include "device/adb.h"
+#include "device/devicestatus.h"
+#include "device/emulators.h"
+#include "device/clickmode.h"
+#include "device/input.h"
+#include "engine/runcontrol.h"
+#include "settings/settings.h"
+#include "engine/timers.h"
+#include "engine/schedule.h"
+#include "engine/stats.h"
+#include "vision/manifest.h"
+#include "vision/screen.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+struct RunState;
+class Vision;
+class Tdm;
+class Watchdog;
+class Dispatcher;
+class ActivityRegistry;
+class SideJobs;
+class Companion;
+
+// How a run ended, for the headless summary.
+enum class EndReason {
+    None,     // still running (or never started)
+    Finished, // the "When finish" action was reached
+    Stopped,  // stopped for any other reason (Stop pressed, wrong language, login expired, ...)
+};
+
+class Bot : public QObject, public Screen {
+    Q_OBJECT
+public:
+    explicit Bot(QObject *parent = nullptr);
+    ~Bot() override;
+
+    // Session: device, ports and language. Sets up adb, screenshots, input and game control.
+    void setSession(const Tdm &session);
+    const Tdm &session() const;
+    QString profileName() const;
+
+    Settings &settings() { return settings_; }
+    const Settings &settings() const { return settings_; }
+    Timers &timers() { return timers_; }
+    RunState &state();
+    const RunState &state() const;
+    Vision &vision() { return *vision_; }
+    Input &input() { return input_; }
+    GameControl &game() { return game_; }
+    StatusBook &stats() { return stats_; }
+    Watchdog &watchdog() { return *watchdog_; }
+    Dispatcher &dispatcher() { return *dispatcher_; }
+    ActivityRegistry &activities() { return *activities_; }
+    SideJobs &sideJobs() { return *sideJobs_; }
+    void setSideJobs(std::unique_ptr<SideJobs> jobs);
+    const Adb &adb() const { return adb_; }
+
+    // The active page of pageMain (module index). The window mirrors it through pageChanged.
+    int activePage() const { return activePage_; }
+    void setActivePage(int page);
+    RunPhase phase() const { return phase_; }
+    EndReason endReason() const { return endReason_; }
+    // True when Stop is enabled in the current phase (Running, Paused, Stand-by).
+    bool stopEnabled() const { return phase_ != RunPhase::Stopped; }
+    // Refills bought since Start (the refill unit counts them).
+    int refillsUsed() const { return refills_; }
+    void countRefill() { ++refills_; }
+
+    // --- Host hooks ---------------------------------------------------------------------------
+    // Modal questions and messages; unset: logged only.
+    void setPrompts(const UserPrompts &prompts) { prompts_ = prompts; }
+    const UserPrompts &prompts() const { return prompts_; }
+    // The system shutdown of "When finish" = shut down. Default: `shutdown -h +1` (one minute's
+    // notice, cancellable with cancelShutdown()). Tests and headless runs put in their own.
+    void setShutdownAction(std::function<void()> action) { shutdownAction_ = std::move(action); }
+    void setShutdownCancel(std::function<void()> cancel) { shutdownCancel_ = std::move(cancel); }
+    // Monitor power (off = true). Default: `xset dpms force off|on`.
+    void setMonitorPower(std::function<void(bool off)> power) { monitorPower_ = std::move(power); }
+    // Whether the emulator window can receive mouse events here (mouse click mode).
+    void setMouseAvailable(bool available, const QString &reason = {});
+
+    // --- What steps use -----------------------------------------------------------------------
+    // Screen
+    void capture() override;                          // CapturarTelaADB
+    Match find(const TemplateSearch &s) override;     // (0, 0): not found
+    void tapFound(const QPoint &p) override;          // ClicaMouse: wait 500 ms, new screenshot
+    void tapFixed(int x, int y) override;             // ClicaMouseFixo: wait 1000 ms, new screenshot
+    void plainTap(int x, int y) override;             // ClickADB
+    void wait(int ms) override;                       // Delay
+    bool stopped() const override;                    // `Stoped`
+    void waitAdb();                                   // tmADB's interval
+    void pump();                                      // let pending events run
+    void showStatus(const QString &text);
+    void showStatusKey(int key, const QString &suffix = {});
+    void tell(const QString &message);                // a message box
+    void saveSettings();                              // under the profile name
+    QString pathTimer(int module) const;              // by the EXP location for tab 5
+    QString runTimer(int module) const;
+    // Every non-exempt timer off with the `Stoped` pulse, so loops of an interrupted handler end.
+    void allOff();
+
+    // --- Run control (the window's buttons call these) --------------------------------------
+    void btStartClick();
+    void StartMain();
+    void Parar();
+    void btstopClick();        // saves the statistics, then Parar
+    void btnPauseClick();
+    void btnContinueClick();
+    void ActionStop();
+    void tmStandByTimer();
+    // The two clocks that run beside the automation: the daily schedule and the click-mode hours.
+    void tmHorarioProgramadoTimer();
+    void tmClickModeTimer();
+    bool shutdownPending() const;
+    void cancelShutdown();
+
+public Q_SLOTS:
+    void start() { btStartClick(); }
+    void pause() { btnPauseClick(); }
+    void resume() { btnContinueClick(); }
+    void stop() { btstopClick(); }
+
+Q_SIGNALS:
+    void statusText(const QString &text);           // status bar panel 0
+    void countersChanged(const QStringList &panel); // the statistics panel
+    void phaseChanged(qv::RunPhase phase);
+    void pageChanged(int page);
+    void message(const QString &text);              // to be shown in a message box
+    void tapped(const QString &label);              // developer label
+    void finishReached(int choice);                 // "When finish" ran (0 shut down, 1 stop, 2 stand-by)
+    void shutdownNotice(int secondsLeft);           // the cancellable shutdown countdown
+    void settingsPageWanted(int configPage);        // Start without a click mode: show that page
+
+private:
+    void setPhase(RunPhase p);
+    bool applyClickModeAtStart();
+    StatusContext statusContext() const;
+    void bindTimers();
+    void onActivityTimer(const QString &timerName);
+    void defaultShutdown();
+
+    Settings settings_;
+    Timers timers_;
+    Adb adb_;
+    Input input_;
+    GameControl game_;
+    StatusBook stats_;
+    Vision *vision_;
+    std::unique_ptr<Watchdog> watchdog_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<ActivityRegistry> activities_;
+    std::unique_ptr<SideJobs> sideJobs_;
+    std::unique_ptr<Companion> companion_;
+    bool shutdownPending_ = false;
+    UserPrompts prompts_;
+    std::function<void()> shutdownAction_;
+    std::function<void()> shutdownCancel_;
+    std::function<void(bool)> monitorPower_;
+    bool mouseAvailable_ = true;
+    QString mouseUnavailableReason_;
+    int activePage_ = 0;
+    RunPhase phase_ = RunPhase::Stopped;
+    EndReason endReason_ = EndReason::None;
+    int refills_ = 0;
+    ScheduleMemory schedule_;
+    ClickModeTimerState clickModeTimer_;
+};
+
+} // namespace qv

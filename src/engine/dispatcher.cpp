@@ -1,0 +1,264 @@
+#include "engine/dispatcher.h"
+
+#include "engine/framework.h"
+#include "engine/refill.h"
+#include "engine/bot.h"
+#include "settings/localdb.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
+#include "core/log.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qv {
+
+namespace {
+constexpr TemplateSearch kBackMap{"Back-MAP.bmp", 50, searchRect(1177, 633, 1246, 698)};
+constexpr TemplateSearch kEnergy{"SW-PegarEnergy.bmp", 50, searchRect(119, 130, 1189, 578)};
+constexpr TemplateSearch kProfileWindow{"SW-PerfilWindow.bmp", 30, searchRect(598, 46, 641, 57)};
+const bool kRegistered = registerSearches("Task dispatcher", {kBackMap, kEnergy, kProfileWindow});
+
+bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
+} // namespace
+
+// --- Side jobs that do not exist yet -------------------------------------------------------------
+
+void SideJobs::notBuilt(const char *job)
+{
+    log::once(QStringLiteral("side-job:") + QLatin1String(job),
+              QStringLiteral("%1 is not built yet; skipped.").arg(QLatin1String(job)));
+}
+
+void SideJobs::WorldBoss(Bot &) { notBuilt("World boss"); }
+void SideJobs::GVGPVE(Bot &) { notBuilt("Guild rival battle"); }
+void SideJobs::ComprarMagicShop(Bot &, int) { notBuilt("Magic shop"); }
+void SideJobs::StartaTimerMagicShop(Bot &) { notBuilt("Magic shop clock"); }
+void SideJobs::StartaTimerArena(Bot &) { notBuilt("Arena clock"); }
+void SideJobs::SpecialGift(Bot &) { notBuilt("Special gift"); }
+void SideJobs::ExecutaRTASegundoPlano(Bot &) { notBuilt("Background real-time arena"); }
+void SideJobs::PreRefil(Bot &bot, const QPoint &at) { qv::PreRefil(bot, at); }
+void SideJobs::BannersReroll(Bot &) { notBuilt("Reroll banner closer"); }
+void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
+
+// --- Task table ----------------------------------------------------------------------------------
+
+std::optional<TaskRow> Dispatcher::firstTask() const
+{
+    LocalDb &db = LocalDb::instance();
+    if (!db.isOpen())
+        return std::nullopt;
+    QSqlQuery q(db.database());
+    if (!q.exec(QStringLiteral("select Indice, Ordem, ID_Modulo, ID_SubModulo, Quantidade from tarefas order by Ordem limit 1"))) {
+        log::once(QStringLiteral("tasks-unreadable"), QStringLiteral("The task list cannot be read: ") + q.lastError().text());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    TaskRow r;
+    r.Indice = q.value(0).toInt();
+    r.Ordem = q.value(1).toInt();
+    r.ID_Modulo = q.value(2).toInt();
+    r.ID_SubModulo = q.value(3).isNull() ? -1 : q.value(3).toInt();
+    r.Quantidade = q.value(4).toInt();
+    return r;
+}
+
+int Dispatcher::taskCount() const
+{
+    LocalDb &db = LocalDb::instance();
+    if (!db.isOpen())
+        return 0;
+    QSqlQuery q(db.database());
+    if (!q.exec(QStringLiteral("select count(*) from tarefas")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool Dispatcher::deleteTask(int indice)
+{
+    LocalDb &db = LocalDb::instance();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db.database());
+    q.prepare(QStringLiteral("delete from tarefas where Indice = ?"));
+    q.addBindValue(indice);
+    if (!q.exec()) {
+        log::warning(QStringLiteral("A task could not be removed from the list: ") + q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+void Dispatcher::applyTaskRow(const TaskRow &row)
+{
+    Settings &s = bot_.settings();
+    const int sub = row.ID_SubModulo;
+    const int qty = row.Quantidade;
+    // A sub-choice beyond the end of today's list leaves that list without a selection.
+    auto choose = [&s](Ctl list, int index) {
+        s.setIndex(list, index >= 0 && index < s.items(list).size() ? index : -1);
+    };
+    switch (row.ID_Modulo) {
+    case ModDungeons:
+        choose(Ctl::cbDungeons, sub);
+        s.setText(Ctl::edtRefilDungeon, QString::number(qty));
+        break;
+    case ModRiftRaid:
+        choose(Ctl::cbRiftRaidElement, sub);
+        s.setText(Ctl::edtRefilRaid, QString::number(qty));
+        break;
+    case ModTOA:
+        choose(Ctl::cbDificuldadeToa, sub);
+        s.setText(Ctl::edtRefilTOA, QString::number(qty));
+        break;
+    case ModBeasts:
+        choose(Ctl::cbElements, sub);
+        s.setText(Ctl::edtRefilBeasts, QString::number(qty));
+        break;
+    case ModRTA:
+        s.setNumber(Ctl::edRTATimes, qty);
+        break;
+    case ModEXP:
+        choose(Ctl::cbExp, sub);
+        s.setNumber(Ctl::edtExpRuns, qty);
+        if (s.checked(Ctl::chkRep) && s.index(Ctl::cbExp) > 3)
+            bot_.state().Prepare = true;
+        break;
+    case ModDimension:
+        choose(Ctl::cbDimension, sub);
+        s.setNumber(Ctl::edtDimensionRuns, qty);
+        break;
+    case ModArena:
+        s.setText(Ctl::edtRefilArena, QString::number(qty));
+        break;
+    default:
+        break;
+    }
+}
+
+// --- The dispatcher ------------------------------------------------------------------------------
+
+DispatchInputs Dispatcher::inputs() const
+{
+    const RunState &rs = bot_.state();
+    const Settings &s = bot_.settings();
+    const SideJobs &jobs = const_cast<Bot &>(bot_).sideJobs();
+    DispatchInputs in;
+    in.activePage = bot_.activePage();
+    in.ModuloGuardado = rs.ModuloGuardado;
+    in.statusMark = const_cast<Bot &>(bot_).timers().tag(QStringLiteral("tmCalculaMinutos"));
+    in.chkEnergyExtractor = s.checked(Ctl::chkEnergyExtractor);
+    in.HoraMagicShop = rs.HoraMagicShop && jobs.hasMagicShop();
+    in.HoraArena = rs.HoraArena;
+    in.PararQuorvantix = rs.PararQuorvantix;
+    in.SegundoPlano = rs.SegundoPlano && jobs.hasBackgroundRta();
+    in.chkDailyQuest = s.checked(Ctl::chkDailyQuest) && jobs.hasDailyQuest();
+    in.chkArenaStatus = s.checked(Ctl::chkArenaStatus);
+    in.stopEnabled = bot_.stopEnabled();
+    in.dailyQuestDate = GetDateDailyQuest().date();
+    in.DateDailyQuest = rs.DateDailyQuest.date();
+    // A job that does not exist is never due: the gift counts as received today.
+    in.DateSpecialGift = jobs.hasSpecialGift() ? rs.DateSpecialGift.date() : in.dailyQuestDate;
+    in.firstTask = firstTask();
+    in.expIndex = s.index(Ctl::cbExp);
+    return in;
+}
+
+void Dispatcher::ProcessarTarefas()
+{
+    Bot &b = bot_;
+    RunState &rs = b.state();
+    b.capture();
+    b.pump();
+    if (rs.Stoped)
+        return;
+    const DispatchInputs in = inputs();
+    const DispatchPlan plan = planDispatch(in);
+    if (plan.clearMagicShop)
+        rs.HoraMagicShop = false;
+    if (plan.clearArena)
+        rs.HoraArena = false;
+    if (plan.clearParar)
+        rs.PararQuorvantix = false;
+    rs.ModuloGuardado = plan.ModuloGuardado;
+    // Starting an activity from its path step on the main screen is the restart a game restart
+    // asks for; a mark left for steps that were in flight would only stop it again.
+    if (!plan.pathTimer.isEmpty())
+        rs.AfterFreeze = false;
+    Timers &t = b.timers();
+    const QString minutes = QStringLiteral("tmCalculaMinutos");
+
+    for (DispatchStep step : plan.steps) {
+        if (rs.Stoped && step != DispatchStep::ActionStop && step != DispatchStep::NoTasksLeft)
+            return;
+        switch (step) {
+        case DispatchStep::LeaveWorldMap: {
+            const QPoint p = b.find(kBackMap);
+            if (hit(p))
+                b.tapFound(p);
+            break;
+        }
+        case DispatchStep::EnergyExtractor: {
+            const QPoint p = b.find(kEnergy);
+            if (hit(p))
+                b.tapFound(p);
+            if (hit(b.find(kProfileWindow)))
+                b.tapFixed(648, 629);
+            break;
+        }
+        case DispatchStep::WorldBossCheck: b.sideJobs().WorldBoss(b); break;
+        case DispatchStep::GuildBattleCheck: b.sideJobs().GVGPVE(b); break;
+        case DispatchStep::MagicShop:
+            t.setTag(minutes, 1);
+            b.sideJobs().ComprarMagicShop(b, 1);
+            b.sideJobs().StartaTimerMagicShop(b);
+            break;
+        case DispatchStep::SpecialGift: b.sideJobs().SpecialGift(b); return;
+        case DispatchStep::DailyQuest: t.enable(QStringLiteral("tmDailyQuest")); return;
+        case DispatchStep::BackgroundRTA: b.sideJobs().ExecutaRTASegundoPlano(b); return;
+        case DispatchStep::SaveStatus: b.stats().SalvaStatus(); break;
+        case DispatchStep::ArenaVisit:
+            b.setActivePage(ModArena);
+            t.enable(plan.pathTimer);
+            b.sideJobs().StartaTimerArena(b);
+            break;
+        case DispatchStep::ResetStatus: b.stats().ResetarStatus(); break;
+        case DispatchStep::ActionStop: b.ActionStop(); return;
+        case DispatchStep::NoTasksLeft: {
+            const QPoint p = b.find(kBackMap);
+            if (hit(p))
+                b.tapFound(p);
+            b.ActionStop();
+            return;
+        }
+        case DispatchStep::StartTask: {
+            const TaskRow row = *in.firstTask;
+            if (plan.page >= 0) {
+                b.setActivePage(plan.page);
+                applyTaskRow(row);
+            } else {
+                log::warning(QStringLiteral("Task %1 names no known activity (%2); it is skipped.")
+                                 .arg(row.Indice)
+                                 .arg(row.ID_Modulo));
+            }
+            deleteTask(row.Indice);
+            b.pump();
+            if (!plan.pathTimer.isEmpty())
+                t.enable(plan.pathTimer);
+            else
+                t.enable(QStringLiteral("tmMain")); // nothing to start: look again
+            break;
+        }
+        case DispatchStep::ResumeSaved:
+            b.setActivePage(plan.page);
+            if (!plan.pathTimer.isEmpty())
+                t.enable(plan.pathTimer);
+            break;
+        case DispatchStep::EnableMinuteClock: t.enable(minutes); break;
+        }
+    }
+    t.setTag(minutes, plan.statusMark);
+}
+
+} // namespace qv

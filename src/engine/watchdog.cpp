@@ -1,0 +1,489 @@
+#include "engine/watchdog.h"
+
+#include "engine/activity.h"
+#include "engine/guards.h"
+#include "engine/dispatcher.h"
+#include "engine/bot.h"
+#include "core/runstate.h"
+#include "engine/startloop.h"
+#include "settings/tdm.h"
+#include "core/translations.h"
+
+namespace qv {
+
+namespace {
+
+bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
+
+constexpr TemplateSearch kMainScreen = startloop::kMainScreen;
+constexpr TemplateSearch kBatalha{"Batalha.bmp", 30, searchRect(1031, 516, 1080, 532)};
+constexpr TemplateSearch kRiftScreen{"RiftScreen.bmp", 30, searchRect(71, 8, 128, 32)};
+constexpr TemplateSearch kRiftMakeParty{"Rift-MakeParty.bmp", 20, searchRect(874, 467, 906, 495)};
+constexpr TemplateSearch kRtaBattle{"RTA-Battle.bmp", 20, searchRect(1000, 314, 1039, 339)};
+constexpr TemplateSearch kRuneScreen{"Runa-MainScreen.bmp", 20, searchRect(802, 66, 839, 82)};
+constexpr TemplateSearch kArtifactScreen{"Artef-MainScreen.bmp", 20, searchRect(940, 62, 977, 78)};
+constexpr TemplateSearch kRepeatBattle{"AutoFarm-RepeatBattle.bmp", 20, searchRect(1038, 555, 1093, 567)};
+constexpr TemplateSearch kReplay{"AutoFarm-Replay.bmp", 20, searchRect(637, 605, 675, 632)};
+constexpr TemplateSearch kOpenBeforeMain = startloop::kOpenBeforeMain;
+constexpr TemplateSearch kDownload{"DownloadDados.bmp", 20, searchRect(426, 291, 484, 302)};
+constexpr TemplateSearch kDownloadYes{"DownloadDadosYes.bmp", 20, searchRect(491, 477, 531, 502)};
+constexpr TemplateSearch kDownloadB{"DownloadDadosb.bmp", 20, searchRect(425, 291, 488, 303)};
+constexpr TemplateSearch kDownloadC{"DownloadDadosc.bmp", 20, searchRect(426, 270, 487, 284)};
+constexpr TemplateSearch kRerollArrow = startloop::kRerollArrow;
+constexpr TemplateSearch kEnergy{"SW-PegarEnergy.bmp", 50, searchRect(119, 130, 1189, 578)};
+constexpr TemplateSearch kProfileWindow{"SW-PerfilWindow.bmp", 30, searchRect(598, 46, 641, 57)};
+
+const bool kRegistered = registerSearches(
+    "Screen watchdog", {kBatalha, kRiftScreen, kRiftMakeParty, kRtaBattle, kRuneScreen, kArtifactScreen, kRepeatBattle,
+                        kReplay, kDownload, kDownloadYes, kDownloadB, kDownloadC, kEnergy, kProfileWindow});
+
+bool farmingWithRepeat(int m) { return m == 0 || m == 1 || m == 3 || m == 6; }
+
+} // namespace
+
+// --- RuleEnv ---------------------------------------------------------------------------------
+
+QPoint Watchdog::find(const TemplateSearch &s)
+{
+    lastHit_ = bot_.find(s);
+    return lastHit_;
+}
+void Watchdog::tapFound(const QPoint &p) { bot_.tapFound(p); }
+void Watchdog::tapFixed(int x, int y) { bot_.tapFixed(x, y); }
+void Watchdog::plainTap(int x, int y) { bot_.plainTap(x, y); }
+void Watchdog::wait(int ms) { bot_.wait(ms); }
+void Watchdog::capture() { bot_.capture(); }
+bool Watchdog::stopped() const { return bot_.state().Stoped; }
+
+bool Watchdog::guard(RuleGuard g)
+{
+    const RunState &s = bot_.state();
+    switch (g) {
+    case RuleGuard::Always: return true;
+    case RuleGuard::Module1: return bot_.activePage() == ModRiftRaid;
+    case RuleGuard::Module10: return bot_.activePage() == ModReroll;
+    case RuleGuard::UpdateSW: return s.UpdateSW;
+    case RuleGuard::ExpRunTagZero: return bot_.timers().tag(QStringLiteral("tmExpRun")) == 0;
+    case RuleGuard::MainCheckDue:
+        return (s.TempoParado % 40 == 0 && !s.HoraArena && !s.HoraMagicShop && !s.PararQuorvantix)
+               || s.TempoParado > 59;
+    }
+    return false;
+}
+
+void Watchdog::enableWatchdogs()
+{
+    bot_.timers().enable(QStringLiteral("tmErros"));
+    bot_.timers().enable(QStringLiteral("tmMain"));
+}
+
+bool Watchdog::hook(RuleHook h)
+{
+    RunState &s = bot_.state();
+    Timers &t = bot_.timers();
+    const int m = bot_.activePage();
+    switch (h) {
+    case RuleHook::None: return false;
+    case RuleHook::Home: VoltarInicio(); return false;
+    case RuleHook::ZeroStall: s.TempoParado = 0; return false;
+    case RuleHook::AllOffWatchdogs:
+        bot_.allOff();
+        enableWatchdogs();
+        return false;
+    case RuleHook::AutoFarmReplay:
+        bot_.allOff();
+        s.AutoFarmAtual = m;
+        if (!farmingWithRepeat(m))
+            return false;
+        s.AutoFarmAberto = true;
+        t.enable(bot_.runTimer(m));
+        return true;
+    case RuleHook::RepeatBattle: {
+        const QPoint at = lastHit_;
+        VerificaRepeatBattlex30(bot_);
+        bot_.allOff();
+        if (farmingWithRepeat(m)) {
+            s.SlotAutoFarm = 1;
+            bot_.tapFound(at);
+            s.AutoFarmAberto = true;
+            t.enable(bot_.runTimer(m));
+            return true;
+        }
+        if (m == ModEXP)
+            t.enable(bot_.pathTimer(m));
+        return false;
+    }
+    case RuleHook::PreRefil: bot_.sideJobs().PreRefil(bot_, lastHit_); return false;
+    case RuleHook::ArenaTalling:
+        s.AutoFarmAberto = false;
+        VoltarInicio();
+        s.HoraArena = false;
+        bot_.sideJobs().StartaTimerArena(bot_);
+        return true;
+    case RuleHook::Masmorra:
+        s.Stoped = true;
+        t.disable(QStringLiteral("tmMain"));
+        bot_.pump();
+        s.Stoped = false;
+        bot_.pump();
+        if (m <= ModPowerUp)
+            t.enable(bot_.pathTimer(m));
+        return false;
+    case RuleHook::BattleEnd:
+        bot_.allOff();
+        if (m <= ModPowerUp)
+            t.enable(bot_.runTimer(m));
+        t.enable(QStringLiteral("tmErros"));
+        return true;
+    case RuleHook::ChoiceWorldMap:
+    case RuleHook::ChoiceDimension: {
+        bot_.allOff();
+        QString path;
+        if (h == RuleHook::ChoiceWorldMap && (m == ModDungeons || m == ModBeasts))
+            path = bot_.pathTimer(m);
+        if (h == RuleHook::ChoiceDimension && m == ModDimension)
+            path = bot_.pathTimer(m);
+        if (!path.isEmpty()) {
+            s.SlotAutoFarm = 1;
+            s.AutoFarmAberto = true;
+            t.enable(path);
+        } else {
+            VoltarInicio();
+        }
+        t.enable(QStringLiteral("tmErros"));
+        return true;
+    }
+    case RuleHook::BannersReroll:
+        if (m == ModReroll)
+            bot_.sideJobs().BannersReroll(bot_);
+        return false;
+    case RuleHook::LoginExpired:
+        bot_.Parar();
+        bot_.game().FechaSW();
+        return true;
+    case RuleHook::ClearAutoFarm: s.AutoFarmAberto = false; return false;
+    case RuleHook::ClearAutoFarmFarming:
+        if (farmingWithRepeat(m) || m == ModEXP)
+            s.AutoFarmAberto = false;
+        return false;
+    case RuleHook::SetUpdateSW: s.UpdateSW = true; return false;
+    case RuleHook::ClearUpdateSW: s.UpdateSW = false; return false;
+    case RuleHook::ElvenRanger:
+        s.LDScroll = false;
+        s.LSElvenRanger = true;
+        return false;
+    case RuleHook::ClearLDScroll: s.LDScroll = false; return false;
+    case RuleHook::SetLDScroll: s.LDScroll = true; return false;
+    case RuleHook::SecondAwakening:
+        if (bot_.settings().checked(Ctl::chkSecWaking)) {
+            bot_.tapFixed(751, 477);
+            s.AutoFarmAberto = false;
+            VoltarInicio();
+            return true;
+        }
+        bot_.tapFixed(532, 474);
+        return false;
+    }
+    return false;
+}
+
+// --- Banners, emulator home ------------------------------------------------------------------
+
+WalkResult Watchdog::Banners() { return walkRules(bannerRules(), *this); }
+
+bool Watchdog::emulatorHomeVisible()
+{
+    for (const TemplateSearch &s : emulatorHomeSearches())
+        if (hit(find(s)))
+            return true;
+    return false;
+}
+
+// --- tmMain ------------------------------------------------------------------------------------
+
+void Watchdog::tmMainTimer()
+{
+    RunState &s = bot_.state();
+    Timers &t = bot_.timers();
+    t.disable(QStringLiteral("tmMain"));
+    s.tmPrincipal = QStringLiteral("tmMain");
+    s.Main = true;
+    s.AutoFarmAberto = false;
+    if (s.Stoped || bot_.phase() == RunPhase::Stopped)
+        return;
+
+    bot_.showStatusKey(70);
+    bot_.pump();
+    bot_.capture();
+    const int m = bot_.activePage();
+    if (m != ModReroll && Banners() == WalkResult::Ended)
+        return;
+
+    if (hit(find(kMainScreen))) {
+        onMainScreen();
+        return;
+    }
+    if (hit(find(kBatalha))) {
+        s.Contar = true;
+        if (m == ModTasks)
+            VoltarInicio();
+        else if ((m >= ModDungeons && m <= ModPowerUp && m != ModRTA) || m == ModReroll)
+            t.enable(bot_.runTimer(m));
+        return;
+    }
+    if (hit(find(kRiftScreen))) {
+        if (m == ModTasks)
+            VoltarInicio();
+        else
+            t.enable(QStringLiteral("tmRiftRun"));
+        return;
+    }
+    if (hit(find(kRiftMakeParty))) {
+        if (m == ModTasks)
+            VoltarInicio();
+        else
+            t.enable(QStringLiteral("tmCaminhoRift"));
+        return;
+    }
+    if (m == ModRTA && bot_.settings().number(Ctl::edRTATimes) < 1) {
+        VoltarInicio();
+        return;
+    }
+    if (hit(find(kRtaBattle))) {
+        t.enable(QStringLiteral("tmRTA"));
+        s.Contar = true;
+        return;
+    }
+    if (hit(find(kRuneScreen)) || hit(find(kArtifactScreen))) {
+        t.enable(QStringLiteral("tmCaminhoUpRune"));
+        return;
+    }
+
+    if (hit(find(kRepeatBattle))) {
+        VerificaRepeatBattlex30(bot_);
+        static const std::map<int, const char *> repeatRun{
+            {ModDungeons, "tmDungeonRun"}, {ModBeasts, "tmBeastRun"}, {ModEXP, "tmExpRun"}, {ModDimension, "tmDimensionRun"}};
+        const auto it = repeatRun.find(m);
+        if (it != repeatRun.end()) {
+            s.SlotAutoFarm = 1;
+            s.AutoFarmAberto = true;
+            t.enable(QString::fromLatin1(it->second));
+            return;
+        }
+    }
+    if (hit(find(kOpenBeforeMain))) {
+        bot_.wait(10000);
+        bot_.capture();
+        const QPoint p = find(kOpenBeforeMain);
+        if (hit(p))
+            bot_.tapFound(p);
+    }
+    if (hit(find(kDownload))) {
+        const QPoint p = find(kDownloadYes);
+        if (hit(p))
+            bot_.tapFound(p);
+    }
+    if (hit(find(kDownloadB)))
+        bot_.tapFixed(531, 502);
+    if (hit(find(kDownloadC)))
+        bot_.tapFixed(531, 499);
+    if (emulatorHomeVisible())
+        bot_.game().ExecutaSW();
+    if (m == ModReroll) {
+        const QPoint p = find(kRerollArrow);
+        if (hit(p)) {
+            bot_.tapFound(p);
+            t.enable(QStringLiteral("tmReroll"));
+            return;
+        }
+        bot_.sideJobs().Reroll(bot_);
+    }
+    if (!s.Stoped)
+        t.enable(QStringLiteral("tmMain"));
+}
+
+void Watchdog::onMainScreen()
+{
+    RunState &s = bot_.state();
+    Settings &st = bot_.settings();
+    const int m = bot_.activePage();
+
+    if (st.checked(Ctl::chkMagicShop)) {
+        static const std::map<int, Ctl> gateway{{ModDungeons, Ctl::chkGatewayDungeon},
+                                                {ModRiftRaid, Ctl::chkGatewayRift},
+                                                {ModBeasts, Ctl::chkGatewayBeasts},
+                                                {ModEXP, Ctl::chkGatewayExp},
+                                                {ModDimension, Ctl::chkGatewayDim}};
+        const auto g = gateway.find(m);
+        // A repeat battle left running while PvP plays must not be disturbed by a shop visit.
+        const bool skip = g != gateway.end() && st.checked(g->second)
+                          && (st.checked(Ctl::chkAutoFarmArena) || st.checked(Ctl::chkAutoFarmRTA)
+                              || st.checked(Ctl::chkAutoFarmTOA));
+        if (!skip)
+            bot_.sideJobs().ComprarMagicShop(bot_, 1);
+        bot_.sideJobs().StartaTimerMagicShop(bot_);
+    }
+    if (st.checked(Ctl::chkEnergyExtractor)) {
+        const QPoint p = find(kEnergy);
+        if (hit(p))
+            bot_.tapFound(p);
+        if (hit(find(kProfileWindow)))
+            bot_.tapFixed(648, 629);
+    }
+    if (m == ModReroll || m == ModExtra || m == ModSettings) {
+        const bool questDue = st.checked(Ctl::chkDailyQuest) && bot_.sideJobs().hasDailyQuest()
+                              && s.DateDailyQuest.date() != GetDateDailyQuest().date();
+        if (questDue) {
+            bot_.timers().enable(QStringLiteral("tmDailyQuest"));
+            return;
+        }
+        if (m == ModReroll)
+            bot_.timers().enable(QStringLiteral("tmReroll"));
+        return;
+    }
+    VoltarInicio();
+}
+
+// --- tmErros -----------------------------------------------------------------------------------
+
+void Watchdog::tmErrosTimer()
+{
+    RunState &s = bot_.state();
+    Timers &t = bot_.timers();
+    const int m = bot_.activePage();
+    s.TempoParado += 20;
+    s.TempoExecucao += 20;
+    s.ADBErro = false;
+    if (s.TempoParado < 30)
+        return; // the tick right after a tap only counts
+
+    bot_.pump();
+    t.disable(QStringLiteral("tmErros"));
+    if (s.Stoped || !bot_.stopEnabled())
+        return;
+    const WatchdogGate gate = watchdogGate(m, s.TempoParado, s.ExecutandoWorldBoss);
+    if (gate.rearmOnly) {
+        t.enable(QStringLiteral("tmErros"));
+        return;
+    }
+    if (gate.enableReroll && !t.isEnabled(QStringLiteral("tmReroll")))
+        t.enable(QStringLiteral("tmReroll"));
+    if (gate.reenablePrincipal && t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal))
+        t.enable(s.tmPrincipal);
+
+    // A fresh picture: the last one may be minutes old when nothing has been tapped.
+    bot_.capture();
+    StallInputs in;
+    in.module = m;
+    in.TempoParado = s.TempoParado;
+    in.riftPrivate = bot_.settings().checked(Ctl::rPrivado);
+    in.emulatorHome = emulatorHomeVisible();
+    switch (stallDecision(in)) {
+    case StallAction::GoHome:
+        VoltarInicio();
+        return;
+    case StallAction::Restart:
+        if (s.SegundoPlano)
+            bot_.setActivePage(s.AutoFarmAtual);
+        AntiFreeze();
+        return;
+    case StallAction::None:
+        break;
+    }
+
+    if (s.TempoParado > 240) {
+        bot_.capture();
+        if (walkRules(watchdogTableA(), *this) == WalkResult::Ended)
+            return;
+    }
+    if (s.TempoParado > 60 && !s.ExecutandoWorldBoss) {
+        bot_.capture();
+        if (walkRules(watchdogTableB(), *this) == WalkResult::Ended)
+            return;
+    }
+    if (walkRules(watchdogTableC(), *this) == WalkResult::Ended)
+        return;
+    if (!s.Main && walkRules(watchdogTableD(), *this) == WalkResult::Ended)
+        return;
+    if (walkRules(watchdogTableE(), *this) == WalkResult::Ended)
+        return;
+    if (!s.Stoped && bot_.stopEnabled())
+        t.enable(QStringLiteral("tmErros"));
+}
+
+// --- Return home -------------------------------------------------------------------------------
+
+void Watchdog::VoltarInicio()
+{
+    if (inHomeWalk_)
+        return; // one walk at a time; the running one ends in the dispatcher
+    RunState &s = bot_.state();
+    Timers &t = bot_.timers();
+    t.setAllEnabled(false);
+    inHomeWalk_ = true;
+    quint8 pass = 1;
+    homePasses_ = 0;
+    bool finished = false;
+    while (!finished && !s.Stoped) {
+        bot_.waitAdb();
+        bot_.capture();
+        if (hit(find(kMainScreen))) {
+            bot_.pump();
+            t.enable(QStringLiteral("tmErros"));
+            homePasses_ = pass;
+            inHomeWalk_ = false;
+            bot_.dispatcher().ProcessarTarefas();
+            return;
+        }
+        walkRules(homeWalkCloseRules(), *this);
+        if (hit(find(kRiftScreen)))
+            walkRules(homeWalkRiftRules(), *this);
+        walkRules(homeWalkResultRules(), *this);
+        walkRules(homeWalkMenuRules(), *this);
+        Banners();
+        ++pass;
+        homePasses_ = pass;
+        const bool replayShowing = pass >= 10 && hit(find(kReplay));
+        if (replayShowing || pass >= 30) {
+            // The activity stopped re-arming itself: the watchdog brings it back (or recovers).
+            if (t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal)) {
+                t.setAllEnabled(false);
+                t.enable(QStringLiteral("tmErros"));
+                finished = true;
+            }
+        }
+        if (!finished && pass >= 60) {
+            t.setAllEnabled(false);
+            enableWatchdogs();
+            finished = true;
+        }
+    }
+    inHomeWalk_ = false;
+}
+
+// --- Restart -------------------------------------------------------------------------------------
+
+void Watchdog::AntiFreeze()
+{
+    // The activity that froze is resumed after the restart. Without this the dispatcher, finding
+    // nothing saved, would take the next task, and a single-activity run would end as if its
+    // work were done.
+    RunState &s = bot_.state();
+    const int page = bot_.activePage();
+    const auto &uses = ActivityRegistry::timerUses();
+    const auto it = uses.find(s.tmPrincipal);
+    if (s.ModuloGuardado == ModNenhum && it != uses.end() && !bot_.pathTimer(page).isEmpty())
+        s.ModuloGuardado = page;
+
+    AntiFreezeHooks hooks;
+    hooks.saveSettings = [this] { bot_.saveSettings(); };
+    hooks.showStatus = [this](const QString &text) { bot_.showStatus(text); };
+    hooks.restartGame = [this] { bot_.game().RestartSW(); };
+    hooks.startMain = [this] {
+        bot_.capture();
+        bot_.StartMain();
+    };
+    qv::AntiFreeze(bot_.state(), bot_.timers(), hooks, Translations::instance().language());
+}
+
+} // namespace qv

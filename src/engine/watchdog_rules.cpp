@@ -1,0 +1,452 @@
+#include "engine/watchdog_rules.h"
+
+namespace qv {
+
+namespace {
+
+bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
+
+TemplateSearch S(const char *file, int tol, int x1, int y1, int x2, int y2)
+{
+    return {file, tol, searchRect(x1, y1, x2, y2)};
+}
+TemplateSearch W(const char *file) { return wholeScreen(file); }
+
+QPoint firstFound(const QList<TemplateSearch> &alternatives, RuleEnv &env)
+{
+    for (const TemplateSearch &s : alternatives) {
+        const QPoint p = env.find(s);
+        if (hit(p))
+            return p;
+    }
+    return {};
+}
+
+} // namespace
+
+bool applyRule(const ScreenRule &rule, RuleEnv &env, bool *applied)
+{
+    if (applied)
+        *applied = false;
+    if (env.stopped())
+        return false;
+    if (rule.guard != RuleGuard::Always && !env.guard(rule.guard))
+        return false;
+    for (const TemplateSearch &u : rule.unless)
+        if (hit(env.find(u)))
+            return false;
+    QPoint last(1, 1);
+    if (!rule.find.isEmpty()) {
+        last = firstFound(rule.find, env);
+        if (!hit(last))
+            return false;
+    }
+    if (applied)
+        *applied = true;
+    for (const RuleStep &step : rule.steps) {
+        switch (step.op) {
+        case RuleOp::TapFound:
+            env.tapFound(last);
+            break;
+        case RuleOp::Tap:
+            env.tapFixed(step.x, step.y);
+            break;
+        case RuleOp::PlainTap:
+            env.plainTap(step.x, step.y);
+            break;
+        case RuleOp::Wait:
+            env.wait(step.x);
+            break;
+        case RuleOp::Recheck:
+            // Some screens flash by while the game loads: only a second sighting counts.
+            env.wait(step.x);
+            env.capture();
+            last = firstFound(rule.find, env);
+            if (!hit(last))
+                return false;
+            break;
+        case RuleOp::FindTap: {
+            const QPoint p = env.find(step.search);
+            if (!hit(p))
+                return false;
+            last = p;
+            env.tapFound(p);
+            break;
+        }
+        case RuleOp::Hook:
+            if (env.hook(step.hook))
+                return true;
+            break;
+        case RuleOp::End:
+            return true;
+        }
+    }
+    return false;
+}
+
+WalkResult walkRules(const QList<ScreenRule> &rules, RuleEnv &env)
+{
+    for (const ScreenRule &rule : rules) {
+        if (env.stopped())
+            return WalkResult::Done;
+        if (applyRule(rule, env))
+            return WalkResult::Ended;
+    }
+    return WalkResult::Done;
+}
+
+const QList<TemplateSearch> &emulatorHomeSearches()
+{
+    static const QList<TemplateSearch> s{
+        W("BS5-TelaInicial.bmp"),
+        W("BS5-TelaInicialb.bmp"),
+        S("BS5-TelaInicialc.bmp", 20, 101, 97, 129, 124),
+        W("BS-TelaInicial.bmp"),
+        S("BS5-TelaIniciald.bmp", 50, 107, 93, 125, 114),
+    };
+    return s;
+}
+
+const QList<ScreenRule> &watchdogTableA()
+{
+    static const QList<ScreenRule> t{
+        {"AutoFarm-Replay", {S("AutoFarm-Replay.bmp", 20, 637, 605, 675, 632)}, {hook(RuleHook::AutoFarmReplay)}},
+        {"AutoFarm-RepeatBattle", {S("AutoFarm-RepeatBattle.bmp", 20, 1038, 555, 1093, 567)},
+         {hook(RuleHook::RepeatBattle)}},
+        {"RTA-SL-OKReward", {S("RTA-SL-OKReward.bmp", 20, 618, 553, 650, 567)}, {tapFound()}},
+        {"RTA-ChampionScreen", {S("RTA-ChampionScreen.bmp", 20, 632, 33, 653, 56)}, {tapAt(1046, 56), waitMs(2000)}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &watchdogTableB()
+{
+    static const QList<ScreenRule> t{
+        {"TelaRefil", {S("TelaRefil.bmp", 30, 486, 431, 520, 451)}, {hook(RuleHook::PreRefil)}, RuleGuard::ExpRunTagZero},
+        {"YesPurchase", {S("YesPurchase.bmp", 20, 494, 422, 533, 449)}, {tapFound()}},
+        {"OK-Rainbowmon",
+         {S("OK-Rainbowmon.bmp", 20, 615, 528, 654, 552), S("OK-Rainbowmon.bmp", 20, 615, 573, 654, 597)},
+         {tapFound()}},
+        {"Raid-Enchant", {S("Raid-Enchant.bmp", 20, 721, 497, 774, 509), S("Raid-Sell.bmp", 20, 509, 478, 543, 496)},
+         {tapAt(856, 172)}},
+        {"Arena-Talling",
+         {S("Arena-Talling.bmp", 30, 372, 327, 431, 350), S("Arena-Tallingb.bmp", 30, 679, 229, 743, 243),
+          S("Arena-Tallingc.bmp", 30, 678, 225, 741, 241)},
+         {hook(RuleHook::ArenaTalling)}},
+        {"SW-Masmorra", {S("SW-Masmorra.bmp", 20, 617, 641, 650, 667)}, {hook(RuleHook::Masmorra)}},
+        {"Battle end",
+         {S("FimDungeon.bmp", 20, 227, 344, 282, 383), S("FimDungeon.bmp", 30, 267, 342, 300, 379),
+          S("NoRevive.bmp", 20, 794, 446, 857, 471), S("RiftLostBattle.bmp", 20, 412, 81, 443, 127),
+          S("RiftWinBattle.bmp", 20, 435, 58, 474, 130)},
+         {hook(RuleHook::BattleEnd)}},
+        {"AutoFarm-ChoiceScreenWorldMap", {S("AutoFarm-ChoiceScreenWorldMap.bmp", 20, 842, 149, 884, 175)},
+         {hook(RuleHook::ChoiceWorldMap)}},
+        {"AutoFarm-ChoiceScreenDimension", {S("AutoFarm-ChoiceScreenDimension.bmp", 20, 1029, 150, 1066, 177)},
+         {hook(RuleHook::ChoiceDimension)}},
+        {"SW-Cairos", {W("SW-Cairos.bmp")}, {findTap(S("Back-MAP.bmp", 50, 1177, 633, 1246, 698))}},
+        {"Arena-Close", {S("Arena-Close.bmp", 20, 1133, 40, 1162, 69), S("Arena-Close.bmp", 20, 1110, 85, 1139, 114)},
+         {tapFound()}},
+        {"Back-MAP", {S("Back-MAP.bmp", 50, 1177, 633, 1246, 698)}, {tapFound()}},
+        {"SW-PerfilWindow", {S("SW-PerfilWindow.bmp", 30, 598, 46, 641, 57)}, {tapAt(648, 629)}},
+        {"MonsterInfo", {S("MonsterInfo.bmp", 30, 322, 165, 366, 175)}, {tapAt(991, 99)}},
+        {"BannersReroll", {}, {hook(RuleHook::BannersReroll)}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &watchdogTableC()
+{
+    static const QList<ScreenRule> t{
+        {"SW-LoginExpired", {S("SW-LoginExpired.bmp", 30, 501, 268, 569, 280)}, {hook(RuleHook::LoginExpired)}},
+        {"LowEndDevice", {S("LowEndDevice.bmp", 30, 607, 153, 662, 177)}, {tapAt(485, 372), tapAt(639, 479)}},
+        {"SW-Lowenddevices", {S("SW-Lowenddevices.bmp", 20, 551, 155, 608, 178)}, {tapAt(485, 393), tapAt(640, 497)}},
+        {"SW-DontShowAgain", {S("SW-DontShowAgain.bmp", 20, 569, 364, 613, 375)}, {tapAt(482, 372), tapAt(527, 480)}},
+        {"Arena-Entrar",
+         {S("Arena-Entrar.bmp", 50, 397, 344, 424, 362), S("Arena-Entrarb.bmp", 50, 397, 344, 424, 362)},
+         {tapAt(1080, 463)}},
+        {"Rift-UnavailableScreen", {S("Rift-UnavailableScreen.bmp", 20, 460, 222, 501, 251)}, {tapAt(637, 429)}},
+        {"Predator-Screen", {S("Predator-Screen.bmp", 30, 362, 358, 422, 370)}, {tapAt(642, 489)}},
+        {"RR-TapUserProfile", {S("RR-TapUserProfile.bmp", 30, 201, 237, 260, 250)}, {tapAt(192, 72)}},
+        {"SW-FullGrindScreen", {S("SW-FullGrindScreen.bmp", 20, 653, 223, 718, 246)},
+         {findTap(W("SW-FullGrindNo.bmp")), hook(RuleHook::Home), endTick()}},
+        {"unstablenet", {S("unstablenet.bmp", 20, 389, 243, 448, 267)}, {tapAt(531, 434)}},
+        {"ErroRedeScreen", {W("ErroRedeScreen.bmp")}, {findTap(W("ErroRedeYes.bmp"))}},
+        {"RR-RoadToVictoryBanner", {S("RR-RoadToVictoryBanner.bmp", 20, 850, 231, 1117, 244)}, {tapAt(45, 38)},
+         RuleGuard::Module10},
+        {"RR-StorageScreen", {S("RR-StorageScreen.bmp", 20, 612, 40, 697, 52)}, {tapAt(994, 47)}, RuleGuard::Module10},
+        {"RR-ProfileBuild", {S("RR-ProfileBuild.bmp", 20, 578, 674, 635, 686)}, {tapAt(506, 457), tapAt(969, 643)},
+         RuleGuard::Module10},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &watchdogTableD()
+{
+    static const QList<ScreenRule> t{
+        {"RaidRun", {S("RaidRun.bmp", 20, 117, 57, 152, 90)}, {hook(RuleHook::ZeroStall)}},
+        {"SW-FailedToRecoverScreen", {W("SW-FailedToRecoverScreen.bmp")}, {findTap(W("SW-OKFailedToRecover.bmp"))}},
+        {"ExpOKSlotsFull", {S("ExpOKSlotsFull.bmp", 20, 614, 414, 648, 440)}, {tapFound()}},
+        {"RiftCloseMob", {S("RiftCloseMob.bmp", 20, 1158, 0, 1186, 22)}, {tapFound()}},
+        {"RiftCloseChat", {W("RiftCloseChat.bmp")}, {tapFound()}},
+        {"LV40-GO", {W("LV40-GO.bmp")}, {tapFound()}},
+        {"ClosePurchaseItemYesC", {W("ClosePurchaseItemYesC.bmp")}, {tapFound()}},
+        {"Arena-LeagueRewardScreen", {S("Arena-LeagueRewardScreen.bmp", 20, 499, 70, 553, 95)},
+         {tapAt(639, 564), waitMs(2000)}},
+        {"Arena-WeeklyRewardScreen", {S("Arena-WeeklyRewardScreen.bmp", 20, 478, 64, 524, 90)},
+         {tapAt(640, 558), waitMs(2000)}},
+        {"RTA-SeasonRewardScreen", {S("RTA-SeasonRewardScreen.bmp", 20, 695, 75, 756, 87)},
+         {tapAt(637, 561), waitMs(2000)}},
+        {"RTA-LeaguePlacement",
+         {S("RTA-LeaguePlacement.bmp", 30, 474, 133, 629, 171), S("RTA-LeaguePlacementb.bmp", 30, 382, 124, 482, 144)},
+         {tapFound()}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &watchdogTableE()
+{
+    static const QList<TemplateSearch> update{
+        S("UpdateSW.bmp", 20, 393, 201, 457, 225),           S("UpdateSW-Atualizar.bmp", 30, 887, 295, 912, 310),
+        S("UpdateSW-Atualizarb.bmp", 30, 903, 292, 946, 305), S("UpdateSW-Atualizarc.bmp", 30, 885, 289, 914, 304),
+        S("UpdateSW-Atualizard.bmp", 30, 1122, 178, 1164, 187),
+    };
+    static const QList<ScreenRule> t{
+        {"Open-BeforeMain", {S("Open-BeforeMain.bmp", 20, 629, 300, 659, 332)},
+         {recheck(10000), tapFound(), hook(RuleHook::AllOffWatchdogs)}},
+        {"Main screen", {S("SW-Batalha.bmp", 30, 677, 665, 758, 693)}, {hook(RuleHook::AllOffWatchdogs)},
+         RuleGuard::MainCheckDue},
+        {"AutoFarm-InventorySpace", {S("AutoFarm-InventorySpace.bmp", 30, 442, 526, 522, 546)},
+         {tapAt(749, 479), hook(RuleHook::ClearAutoFarm), hook(RuleHook::Home), endTick()}},
+        {"SW-NoManaScreen", {S("SW-NoManaScreen.bmp", 20, 758, 238, 817, 265)},
+         {findTap(S("SW-PFailedScreenOK.bmp", 20, 614, 414, 654, 439)), hook(RuleHook::Home), endTick()}},
+        {"SW-EndCrystalScreen", {S("SW-EndCrystalScreen.bmp", 20, 676, 243, 736, 268)},
+         {tapAt(747, 435), hook(RuleHook::ClearAutoFarmFarming), hook(RuleHook::Home), endTick()}},
+        {"SW-EndEnergyDimension", {W("SW-EndEnergyDimension.bmp")},
+         {findTap(W("SW-EndCrystalMsgNo.bmp")), hook(RuleHook::Home), endTick()}},
+        {"LostConnectionScreen", {W("LostConnectionScreen.bmp")}, {findTap(W("LostConnectionYes.bmp"))}},
+        {"GrowthPackScreen", {W("GrowthPackScreen.bmp")}, {findTap(W("GrowthPackOK.bmp"))}},
+        {"GuildWeekRewardScreen", {W("GuildWeekRewardScreen.bmp")}, {findTap(W("GuildWeekRewardOK.bmp"))}},
+        {"SW-PFailedScreen", {W("SW-PFailedScreen.bmp")}, {findTap(S("SW-PFailedScreenOK.bmp", 20, 614, 414, 654, 439))}},
+        {"FailedConnNetScreen",
+         {S("FailedConnNetScreen.bmp", 20, 411, 243, 478, 266), S("FailedConnNetScreenb.bmp", 20, 411, 243, 478, 266)},
+         {tapAt(640, 430)}},
+        {"OKUpdateNotice", {S("OKUpdateNotice.bmp", 20, 614, 456, 648, 482)}, {tapFound()}},
+        {"DownloadDados", {S("DownloadDados.bmp", 20, 407, 270, 486, 283)}, {tapAt(530, 498)}},
+        {"DownloadDadosb", {S("DownloadDadosb.bmp", 20, 425, 291, 488, 303)}, {tapAt(531, 502)}},
+        {"Arena-WeekEndArenaScreen", {W("Arena-WeekEndArenaScreen.bmp")},
+         {findTap(W("Arena-WeekEndArenaOK.bmp")), hook(RuleHook::Home), endTick()}},
+        {"SW-AvisoReina", {S("SW-AvisoReina.bmp", 30, 1115, 448, 1143, 472)}, {tapFound()}},
+        {"RiftRaid-InvitationSent", {S("RiftRaid-InvitationSent.bmp", 20, 614, 414, 658, 439)}, {tapFound()},
+         RuleGuard::Module1},
+        {"RiftRaid-InviteSearch", {S("RiftRaid-InviteSearch.bmp", 20, 988, 176, 1031, 201)}, {tapAt(1133, 84)},
+         RuleGuard::Module1},
+        {"SW-ArenaTalling", {S("SW-ArenaTalling.bmp", 30, 705, 221, 792, 245)}, {tapAt(640, 476)}},
+        {"Game update", update, {tapFound(), hook(RuleHook::SetUpdateSW)}},
+        {"Game update, going on", update, {tapFound()}, RuleGuard::UpdateSW},
+        {"Open after the update",
+         {S("Sw-Abrir.bmp", 30, 905, 286, 958, 309), S("Sw-AbrirB.bmp", 30, 910, 294, 951, 306),
+          S("Sw-Play.bmp", 30, 924, 294, 954, 309)},
+         {tapFound(), hook(RuleHook::ClearUpdateSW)},
+         RuleGuard::UpdateSW},
+        {"UpdateSW-Jogar", {S("UpdateSW-Jogar.bmp", 20, 909, 299, 951, 310)}, {tapFound(), hook(RuleHook::ClearUpdateSW)},
+         RuleGuard::UpdateSW},
+        {"RR-ReceberElvenRanger", {S("RR-ReceberElvenRanger.bmp", 30, 726, 523, 804, 556)},
+         {tapFound(), hook(RuleHook::ElvenRanger)}, RuleGuard::Module10},
+        {"RR-AngelmonReward", {S("RR-AngelmonReward.bmp", 30, 587, 307, 614, 338)},
+         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+        {"RR-BladeRuneReward", {S("RR-BladeRuneReward.bmp", 30, 674, 203, 691, 216)},
+         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+        {"RR-MSReward", {S("RR-MSReward.bmp", 30, 561, 276, 588, 307)}, {tapFound(), hook(RuleHook::ClearLDScroll)},
+         RuleGuard::Module10},
+        {"RR-FatalRuneReward", {S("RR-FatalRuneReward.bmp", 30, 671, 200, 695, 227)},
+         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+        {"RR-ExpReward", {S("RR-ExpReward.bmp", 30, 718, 302, 736, 318)}, {tapFound(), hook(RuleHook::ClearLDScroll)},
+         RuleGuard::Module10},
+        {"RR-MSEnergyReward", {S("RR-MSEnergyReward.bmp", 30, 545, 292, 568, 312)},
+         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+        {"RR-EnergyRuneReward", {S("RR-EnergyRuneReward.bmp", 30, 665, 210, 682, 224)},
+         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+        {"RR-LDScrollReward", {S("RR-LDScrollReward.bmp", 30, 612, 285, 642, 309)},
+         {tapFound(), hook(RuleHook::SetLDScroll)}, RuleGuard::Module10},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &bannerRules()
+{
+    static const TemplateSearch purchaseYes = S("ClosePurchaseItemYes.bmp", 20, 491, 456, 532, 484);
+    static const TemplateSearch dimStart = S("Dim-StartBattle.bmp", 20, 865, 562, 903, 590);
+    static const QList<ScreenRule> t{
+        {"ClosePurchaseItemScreen", {S("ClosePurchaseItemScreen.bmp", 20, 347, 217, 381, 245)},
+         {tapAt(788, 69), waitMs(1000), findTap(purchaseYes)}},
+        {"SW-ArenaReward", {S("SW-ArenaReward.bmp", 30, 650, 75, 712, 88)}, {tapAt(641, 564)}},
+        {"SW-NewMonth", {S("SW-NewMonth.bmp", 30, 501, 83, 567, 97)}, {tapAt(1015, 590), tapAt(1100, 68)}},
+        {"SW-Start-Close", {S("SW-Start-Close.bmp", 30, 1137, 90, 1171, 129)}, {tapFound()}},
+        {"SW-ToaClearReward2x", {S("SW-ToaClearReward2x.bmp", 30, 1097, 26, 1116, 43)}, {tapAt(1111, 47)}},
+        {"RR-LevelUp", {S("RR-LevelUp.bmp", 30, 719, 301, 745, 343)}, {tapFound()}},
+        {"SW-PackEvent",
+         {S("SW-PackEvent.bmp", 20, 986, 135, 1013, 162), S("SW-PackEvent.bmp", 20, 1111, 16, 1138, 43),
+          S("SW-PackEvent.bmp", 20, 1111, 33, 1138, 60)},
+         {tapFound()}},
+        {"SW-PackNewMonsterRobot", {S("SW-PackNewMonsterRobot.bmp", 30, 1167, 19, 1202, 50)}, {tapFound()}},
+        {"SW-PackHallo2021", {S("SW-PackHallo2021.bmp", 30, 1125, 45, 1147, 72)}, {tapFound()}},
+        {"SW-SWC2021pack", {S("SW-SWC2021pack.bmp", 30, 1116, 16, 1135, 35)}, {tapFound()}},
+        {"SW-PackBeachTransmog", {S("SW-PackBeachTransmog.bmp", 30, 1121, 44, 1148, 71)}, {tapFound()}},
+        {"SW-PackHolidaysTransmog", {S("SW-PackHolidaysTransmog.bmp", 30, 1123, 45, 1163, 82)}, {tapFound()}},
+        {"SW-HolidaySpecialPack", {S("SW-HolidaySpecialPack.bmp", 10, 1114, 21, 1149, 59)}, {tapFound()}},
+        {"SW-TransmogIdolStar", {S("SW-TransmogIdolStar.bmp", 10, 1122, 47, 1162, 90)}, {tapFound()}},
+        {"SW-SpringPack", {S("SW-SpringPack.bmp", 10, 1102, 17, 1135, 54)}, {tapFound()}},
+        {"SW-NewMonsterUpdate", {S("SW-NewMonsterUpdate.bmp", 10, 1189, 19, 1221, 48)}, {tapFound()}},
+        {"SW-NomeEllia", {S("SW-NomeEllia.bmp", 10, 1141, 541, 1183, 557)}, {tapFound()}},
+        {"SW-TransmogsAniv", {S("SW-TransmogsAniv.bmp", 10, 1119, 47, 1161, 88)}, {tapFound()}},
+        {"SW-UpdateSpecialPack7", {S("SW-UpdateSpecialPack7.bmp", 10, 1101, 19, 1126, 42)}, {tapFound()}},
+        {"Sw-BannerAniversario", {S("Sw-BannerAniversario.bmp", 10, 1101, 12, 1129, 43)}, {tapFound()}},
+        {"Sw-BannerFriendship", {S("Sw-BannerFriendship.bmp", 10, 1106, 18, 1129, 44)}, {tapFound()}},
+        {"Sw-BannerSummonerPack", {S("Sw-BannerSummonerPack.bmp", 10, 1099, 30, 1122, 56)}, {tapFound()}},
+        {"Inicio-UpdateSpecialPack", {S("Inicio-UpdateSpecialPack.bmp", 30, 1140, 30, 1168, 57)}, {tapFound()},
+         RuleGuard::Always, {dimStart}},
+        {"SW-CloseMensalEvent",
+         {S("SW-CloseMensalEvent.bmp", 20, 1133, 19, 1160, 47), S("SW-CloseMensalEvent.bmp", 20, 1097, 20, 1124, 48)},
+         {tapFound()}},
+        {"CloseOfferPack", {S("CloseOfferPack.bmp", 20, 1008, 122, 1036, 149), S("CloseOfferPack.bmp", 20, 1133, 40, 1161, 67)},
+         {tapFound()}},
+        {"CloseImmemorialPack", {S("CloseImmemorialPack.bmp", 20, 1135, 0, 1163, 27)}, {tapFound()}},
+        {"NoPurchase", {W("NoPurchase.bmp")}, {tapFound()}},
+        {"ClosePurchaseItemScreen, confirm", {S("ClosePurchaseItemScreen.bmp", 20, 347, 217, 381, 245)},
+         {findTap(purchaseYes)}},
+        {"SW-IntermediatePack", {S("SW-IntermediatePack.bmp", 20, 488, 48, 544, 73)}, {tapAt(1109, 22)}},
+        {"SW-AvisoMinimizar", {S("SW-AvisoMinimizar.bmp", 30, 790, 178, 844, 201)}, {tapFound()}},
+        {"Predator-Screen", {S("Predator-Screen.bmp", 30, 362, 358, 422, 370)}, {tapAt(642, 489)}},
+        {"MonsterGrowthPack",
+         {S("MonsterGrowthPack.bmp", 20, 970, 144, 998, 172), S("MonsterGrowthPack.bmp", 20, 1222, 34, 1250, 62)},
+         {tapFound(), waitMs(3000), findTap(W("MonsterGrowthPackYes.bmp"))}},
+        {"CloseOfferX", {S("CloseOfferX.bmp", 60, 775, 55, 805, 85)}, {tapFound()}, RuleGuard::Always,
+         {S("Rift-MakeParty.bmp", 20, 874, 467, 906, 495), dimStart}},
+        {"RR-GrowthPackage", {S("RR-GrowthPackage.bmp", 30, 502, 90, 584, 109)}, {tapAt(1123, 46)}},
+        {"SW-SiegeRewards", {S("SW-SiegeRewards.bmp", 30, 673, 77, 719, 87)}, {tapAt(641, 566)}},
+        {"Dim-Max2ndAwak", {S("Dim-Max2ndAwak.bmp", 30, 425, 238, 468, 252)}, {hook(RuleHook::SecondAwakening)}},
+        {"ClosePurchaseItemYes", {purchaseYes}, {tapFound()}},
+        {"SW-CloseSpecialBenefits", {S("SW-CloseSpecialBenefits.bmp", 30, 1126, 12, 1156, 41)}, {tapFound()}},
+        {"SW-PackTranscendentalAniv", {S("SW-PackTranscendentalAniv.bmp", 30, 1101, 27, 1125, 50)}, {tapFound()}},
+        {"SW-15-DayCheckin", {S("SW-15-DayCheckin.bmp", 20, 1109, 24, 1130, 41)}, {tapFound()}},
+        {"SW-EndNow", {S("SW-EndNow.bmp", 30, 588, 269, 627, 285)}, {tapAt(642, 437)}},
+        {"SW-TOACleared", {S("SW-TOACleared.bmp", 30, 1094, 14, 1115, 37)}, {tapFound()}},
+        {"SW-CloseIntermediatePack", {S("SW-CloseIntermediatePack.bmp", 30, 1100, 8, 1118, 28)}, {tapFound()}},
+        {"ColabFalando", {S("ColabFalando.bmp", 30, 186, 545, 228, 557), S("ColabFalandob.bmp", 30, 179, 546, 216, 557)},
+         {plainTap(39, 574), plainTap(39, 574), hook(RuleHook::ZeroStall)}},
+        {"SW-DontShowAgain", {S("SW-DontShowAgain.bmp", 20, 569, 364, 613, 375)}, {tapAt(482, 372), tapAt(527, 480)}},
+        {"Arena-WeeklyRewardScreen", {S("Arena-WeeklyRewardScreen.bmp", 20, 478, 64, 524, 90)},
+         {tapAt(640, 558), waitMs(2000)}},
+        {"ClosePurchase30Crystal", {S("ClosePurchase30Crystal.bmp", 20, 480, 270, 537, 282)}, {tapAt(749, 437)}},
+        {"CloseShop", {S("CloseShop.bmp", 20, 625, 64, 677, 74)}, {tapAt(648, 624)}},
+        {"QuizEvent-Title", {S("QuizEvent-Title.bmp", 20, 563, 42, 602, 70)}, {tapAt(1065, 68)}},
+        {"SW-Lv40", {S("SW-Lv40.bmp", 20, 651, 141, 696, 152)}, {tapAt(951, 160)}},
+        {"GVGPVE-AlreadyStarted", {S("GVGPVE-AlreadyStarted.bmp", 20, 393, 226, 450, 242)}, {tapAt(640, 473)}},
+        {"SiegeFinish",
+         {S("SiegeFinish.bmp", 20, 435, 79, 473, 108), S("SiegeFinish.bmp", 20, 435, 321, 473, 350),
+          S("SiegeFinish.bmp", 20, 435, 276, 473, 305)},
+         {tapFound()}},
+        {"TOADefeated", {S("TOADefeated.bmp", 20, 412, 80, 449, 137), S("TOADefeated.bmp", 20, 412, 277, 449, 334)},
+         {tapFound()}},
+        {"WB-Derrotado", {S("WB-Derrotado.bmp", 30, 625, 327, 655, 344)}, {tapFound()}},
+        {"Arena-LeagueRewardScreen", {S("Arena-LeagueRewardScreen.bmp", 20, 499, 70, 553, 95)},
+         {tapAt(639, 564), waitMs(2000)}},
+        {"BannersReroll", {}, {hook(RuleHook::BannersReroll)}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &homeWalkCloseRules()
+{
+    static const TemplateSearch noNewSession = S("RiftNoNewSession.bmp", 20, 724, 414, 771, 442);
+    static const QList<ScreenRule> t{
+        {"Back-RTA", {S("Back-RTA.bmp", 20, 1193, 625, 1228, 656)}, {tapFound()}},
+        {"Back-MAP", {S("Back-MAP.bmp", 50, 1177, 633, 1246, 698)}, {tapFound()}},
+        {"RTA-Close", {S("RTA-Close.bmp", 20, 1110, 49, 1139, 77)}, {tapFound()}},
+        {"RTA-CloseSL", {S("RTA-CloseSL.bmp", 20, 1126, 7, 1154, 35)}, {tapFound()}},
+        {"Dim-Close", {S("Dim-Close.bmp", 20, 1107, 26, 1134, 53)}, {tapFound()}},
+        {"Dim-Close2", {S("Dim-Close2.bmp", 20, 1183, 70, 1219, 95)}, {tapFound()}},
+        {"Cancel-Toa", {S("Cancel-Toa.bmp", 20, 1084, 627, 1139, 641), S("Cancel-Toab.bmp", 20, 1085, 649, 1140, 662)},
+         {tapFound()}},
+        {"TOA-Close", {S("TOA-Close.bmp", 20, 1074, 45, 1101, 72), S("TOA-Close.bmp", 20, 1105, 45, 1132, 72)},
+         {tapFound()}},
+        {"Dim-Voltar", {S("Dim-Voltar.bmp", 60, 1183, 72, 1234, 114)}, {tapFound()}},
+        {"ClosePurchase", {S("ClosePurchase.bmp", 20, 600, 602, 635, 629)}, {tapFound()}},
+        {"SW-ReturnDungeon", {S("SW-ReturnDungeon.bmp", 20, 1043, 561, 1077, 588)}, {tapFound()}},
+        {"SW-ReturnBeast", {S("SW-ReturnBeast.bmp", 20, 1041, 548, 1079, 575)}, {tapFound()}},
+        {"RiftNoNewSession", {noNewSession}, {tapFound()}},
+        {"RiftCloseJoin", {S("RiftCloseJoin.bmp", 20, 1097, 20, 1124, 48), S("RiftCloseJoin.bmp", 20, 1111, 48, 1138, 76)},
+         {tapFound()}},
+        {"RiftCloseRepeat", {S("RiftCloseRepeat.bmp", 20, 1120, 46, 1148, 74)}, {tapFound()}},
+        {"RiftNoNewSession, again", {noNewSession}, {tapFound()}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &homeWalkRiftRules()
+{
+    static const QList<ScreenRule> t{
+        {"RiftCancelStartBattle", {S("RiftCancelStartBattle.bmp", 20, 1086, 636, 1124, 663)}, {tapFound()}},
+        {"Rift-MainScreenClose", {S("Rift-MainScreenClose.bmp", 20, 1224, 0, 1252, 22)}, {tapFound()}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &homeWalkResultRules()
+{
+    static const QList<ScreenRule> t{
+        {"RiftWinBattle", {S("RiftWinBattle.bmp", 20, 435, 58, 474, 130)}, {tapFound()}},
+        {"RiftLostBattle", {S("RiftLostBattle.bmp", 20, 412, 81, 443, 127)}, {tapFound()}},
+        {"Arena-Close", {S("Arena-Close.bmp", 20, 1133, 40, 1162, 69), S("Arena-Close.bmp", 20, 1110, 85, 1139, 114)},
+         {tapFound()}},
+        {"SW-FullRuneClose", {S("SW-FullRuneClose.bmp", 20, 1224, 0, 1252, 26)}, {tapFound()}},
+        {"Runa-CloseManageRune", {S("Runa-CloseManageRune.bmp", 20, 1231, -3, 1259, 24)}, {tapFound()}},
+    };
+    return t;
+}
+
+const QList<ScreenRule> &homeWalkMenuRules()
+{
+    static const QList<ScreenRule> t{
+        {"Runa-PowerUpButton", {S("Runa-PowerUpButton.bmp", 20, 1145, 227, 1202, 251)}, {tapAt(1245, 33)}},
+        {"Rune screen", {S("Runa-MainScreen.bmp", 20, 802, 66, 839, 82), S("Artef-MainScreen.bmp", 20, 940, 62, 977, 78)},
+         {tapAt(1248, 28)}},
+        {"Runa-ManageButton", {S("Runa-ManageButton.bmp", 20, 1111, 501, 1158, 511)}, {tapAt(1223, 26)}},
+        {"TelaRefil", {S("TelaRefil.bmp", 30, 486, 431, 520, 451)}, {tapAt(947, 199)}},
+        {"Repeat-battle choice",
+         {S("AutoFarm-ChoiceScreenWorldMap.bmp", 20, 842, 149, 884, 175),
+          S("AutoFarm-ChoiceScreenDimension.bmp", 20, 1029, 150, 1066, 177)},
+         {tapAt(1185, 84)}},
+    };
+    return t;
+}
+
+QList<TemplateSearch> allRuleSearches()
+{
+    QList<TemplateSearch> out(emulatorHomeSearches());
+    const QList<const QList<ScreenRule> *> tables{
+        &watchdogTableA(),      &watchdogTableB(),     &watchdogTableC(),      &watchdogTableD(),
+        &watchdogTableE(),      &bannerRules(),        &homeWalkCloseRules(), &homeWalkRiftRules(),
+        &homeWalkResultRules(), &homeWalkMenuRules(),
+    };
+    for (const auto *table : tables)
+        for (const ScreenRule &r : *table) {
+            out += r.find;
+            out += r.unless;
+            for (const RuleStep &s : r.steps)
+                if (s.search.file)
+                    out << s.search;
+        }
+    return out;
+}
+
+namespace {
+// The manifest lists what `templates list` shows and what stand-ins are generated for.
+const bool kRegistered = [] {
+    for (const TemplateSearch &s : allRuleSearches())
+        registerSearches("Screen watchdog", {s});
+    return true;
+}();
+} // namespace
+
+} // namespace qv

@@ -1,0 +1,156 @@
+#include "support/enginesim.h"
+
+#include "core/datadir.h"
+#include "core/runstate.h"
+#include "settings/tdm.h"
+#include "core/timescale.h"
+#include "vision/vision.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace enginetest {
+
+EngineSim::EngineSim() : oldHome_(qgetenv("HOME")) {}
+
+EngineSim::~EngineSim()
+{
+    if (!adbPort_.isEmpty()) {
+        QProcess kill;
+        kill.start(QStringLiteral("adb"), {QStringLiteral("-P"), adbPort_, QStringLiteral("kill-server")});
+        kill.waitForFinished(10000);
+    }
+    if (sim_.state() != QProcess::NotRunning) {
+        sim_.kill(); // by its own process id
+        sim_.waitForFinished(5000);
+    }
+    qputenv("HOME", oldHome_);
+    qv::setTimeScale(1.0);
+}
+
+bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString *error)
+{
+    auto fail = [error](const QString &m) {
+        *error = m;
+        return false;
+    };
+    if (!dir_.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    QDir().mkpath(dir_.filePath(QStringLiteral("scenarios")));
+    QDir().mkpath(homeDir());
+    QDir().mkpath(dataDir() + QStringLiteral("img"));
+    const QString scenario = dir_.filePath(QStringLiteral("scenarios/test.json"));
+    QFile f(scenario);
+    if (!f.open(QIODevice::WriteOnly) || f.write(scenarioJson) != scenarioJson.size())
+        return fail(QStringLiteral("cannot write the scenario"));
+    f.close();
+
+    // adb keeps its keys and state under HOME: this test's own.
+    qputenv("HOME", homeDir().toLocal8Bit());
+    QString out;
+    if (runCli({QStringLiteral("templates"), QStringLiteral("generate"), dataDir() + QStringLiteral("img"),
+                QStringLiteral("--scenarios"), dir_.filePath(QStringLiteral("scenarios"))},
+               &out, 60000)
+        != 0)
+        return fail(QStringLiteral("templates generate failed: ") + out);
+
+    sim_.setProgram(QStringLiteral(QV_BIN_DIR "/quorvantix-simdevice"));
+    sim_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), scenario,
+                       QStringLiteral("--templates"), dataDir() + QStringLiteral("img"), QStringLiteral("--trace"),
+                       dir_.filePath(QStringLiteral("trace.jsonl")), QStringLiteral("--time-scale"),
+                       QString::number(timeScale)});
+    sim_.start();
+    if (!sim_.waitForStarted(5000))
+        return fail(QStringLiteral("simulator did not start: ") + sim_.errorString());
+    static const QRegularExpression re(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray said;
+    QElapsedTimer t;
+    t.start();
+    while (!simPort_ && t.elapsed() < 10000) {
+        sim_.waitForReadyRead(200);
+        said += sim_.readAllStandardOutput();
+        const auto m = re.match(QString::fromUtf8(said));
+        if (m.hasMatch())
+            simPort_ = quint16(m.captured(1).toUInt());
+        if (sim_.state() != QProcess::Running)
+            return fail(QStringLiteral("simulator ended: ") + QString::fromUtf8(sim_.readAllStandardError()));
+    }
+    if (!simPort_)
+        return fail(QStringLiteral("simulator never said where it listens"));
+
+    qv::setTimeScale(timeScale);
+    qv::setDataDir(dataDir());
+    qv::Tdm &dm = qv::dm();
+    dm.QuorvaDir = dataDir();
+    dm.setDevice(serial());
+    adbPort_ = dm.Porta;
+    qv::resetRunStateAtWindowShow(dataDir() + QStringLiteral("img/"));
+    qv::vision().cache().clear();
+    return true;
+}
+
+int EngineSim::runCli(const QStringList &args, QString *out, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), homeDir());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(QV_BIN_DIR "/quorvantix-cli"), QStringList{QStringLiteral("--data-dir"), dataDir()} + args);
+    if (!p.waitForStarted(5000))
+        return -1;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        *out = QString::fromUtf8(p.readAll());
+        return -2;
+    }
+    *out = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QList<QJsonObject> EngineSim::trace() const
+{
+    QList<QJsonObject> events;
+    QFile f(dir_.filePath(QStringLiteral("trace.jsonl")));
+    if (!f.open(QIODevice::ReadOnly))
+        return events;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            events.append(QJsonDocument::fromJson(line).object());
+    return events;
+}
+
+bool EngineSim::waitTrace(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs) const
+{
+    return waitFor([&] { return indexOf(trace(), pred) >= 0; }, timeoutMs);
+}
+
+int EngineSim::indexOf(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred, int from)
+{
+    for (int i = qMax(0, from); i < events.size(); ++i)
+        if (pred(events.at(i)))
+            return i;
+    return -1;
+}
+
+bool waitFor(const std::function<bool()> &pred, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace enginetest
