@@ -292,238 +292,442 @@ void checkAction(const Action &a, const Scenario &s, const QString &path)
         fail(path, QStringLiteral("no screen named \"%1\"").arg(a.gotoScreen));
 }
 
-} // namespace
+// One file's content, and after merging that of the files it includes. Single values stay unset
+// when the file does not give them, so that an includer's own value wins over its includes'.
+struct Part {
+    std::optional<QString> name, package, home, launch, initial;
+    std::optional<qint64> rebootMs;
+    QMap<QString, qint64> counters;
+    QMap<QString, QString> props;
+    std::optional<QMap<QString, QString>> packages;
+    QList<Screen> screens;
+    QList<Overlay> overlays;
+    QList<Fault> faults;
+    // Where each entry comes from: the file's name for the duplicate-name errors, and the prefix
+    // that places an entry's index in its own file ("dungeons.json: screens[3]").
+    struct Origin {
+        QString file;
+        QString prefix;
+        qsizetype index = 0;
+        QString place(const char *list) const { return QStringLiteral("%1%2[%3]").arg(prefix, QLatin1String(list)).arg(index); }
+    };
+    QList<Origin> screenFrom, overlayFrom, faultFrom;
+    QMap<QString, QString> counterFile, propFile, packageFile;
+    QMap<QString, QString> namedOverlayFile; // overlays without a name get a positional one and are not compared
+};
 
-std::optional<Scenario> parseScenario(const QByteArray &json, const QString &baseDir, QString *error)
+// A file's own keys; "include" is handled by the Loader.
+Part parseContent(const QJsonObject &root, const QString &baseDir, const QString &file, const QString &prefix)
 {
-    QJsonParseError perr;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &perr);
-    if (perr.error != QJsonParseError::NoError) {
-        if (error)
-            *error = QStringLiteral("not valid JSON at offset %1: %2").arg(perr.offset).arg(perr.errorString());
-        return std::nullopt;
+    checkKeys(root, QStringLiteral("scenario"),
+              {"include", "name", "package", "home", "launch", "initial", "reboot_ms", "counters", "props", "packages",
+               "screens", "overlays", "faults"});
+    Part s;
+    if (root.contains(u"name"))
+        s.name = string(root[u"name"], QStringLiteral("name"));
+    if (root.contains(u"package"))
+        s.package = string(root[u"package"], QStringLiteral("package"));
+    if (root.contains(u"home"))
+        s.home = string(root[u"home"], QStringLiteral("home"));
+    if (root.contains(u"launch"))
+        s.launch = string(root[u"launch"], QStringLiteral("launch"));
+    if (root.contains(u"initial"))
+        s.initial = string(root[u"initial"], QStringLiteral("initial"));
+    if (root.contains(u"reboot_ms"))
+        s.rebootMs = integer(root[u"reboot_ms"], QStringLiteral("reboot_ms"), 0);
+    s.counters = counterMap(root[u"counters"], QStringLiteral("counters"));
+    for (auto it = s.counters.cbegin(); it != s.counters.cend(); ++it)
+        s.counterFile.insert(it.key(), file);
+
+    if (root.contains(u"props")) {
+        const QJsonObject o = object(root[u"props"], QStringLiteral("props"));
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            s.props.insert(it.key(), string(it.value(), QStringLiteral("props.") + it.key()));
+            s.propFile.insert(it.key(), file);
+        }
     }
-    try {
-        const QJsonObject root = object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), QStringLiteral("scenario"));
-        checkKeys(root, QStringLiteral("scenario"),
-                  {"name", "package", "home", "launch", "initial", "reboot_ms", "counters", "props", "packages",
-                   "screens", "overlays", "faults"});
-        Scenario s;
-        s.name = root.contains(u"name") ? string(root[u"name"], QStringLiteral("name")) : QString();
-        if (root.contains(u"package"))
-            s.package = string(root[u"package"], QStringLiteral("package"));
-        if (root.contains(u"reboot_ms"))
-            s.rebootMs = integer(root[u"reboot_ms"], QStringLiteral("reboot_ms"), 0);
-        s.counters = counterMap(root[u"counters"], QStringLiteral("counters"));
+    if (root.contains(u"packages")) {
+        const QJsonObject o = object(root[u"packages"], QStringLiteral("packages"));
+        s.packages.emplace();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            s.packages->insert(it.key(), string(it.value(), QStringLiteral("packages.") + it.key()));
+            s.packageFile.insert(it.key(), file);
+        }
+    }
 
-        s.props = {{QStringLiteral("ro.build.version.release"), QStringLiteral("9")},
-                   {QStringLiteral("ro.build.version.sdk"), QStringLiteral("28")},
-                   {QStringLiteral("ro.product.model"), QStringLiteral("SimPhone")},
-                   {QStringLiteral("ro.product.name"), QStringLiteral("sim")},
-                   {QStringLiteral("ro.product.device"), QStringLiteral("sim")},
-                   {QStringLiteral("ro.product.manufacturer"), QStringLiteral("Quorvantix")}};
-        if (root.contains(u"props")) {
-            const QJsonObject o = object(root[u"props"], QStringLiteral("props"));
-            for (auto it = o.begin(); it != o.end(); ++it)
-                s.props.insert(it.key(), string(it.value(), QStringLiteral("props.") + it.key()));
+    const QJsonArray screens = root.contains(u"screens") ? array(root[u"screens"], QStringLiteral("screens")) : QJsonArray();
+    QSet<QString> names;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QString p = QStringLiteral("screens[%1]").arg(i);
+        const QJsonObject o = object(screens[i], p);
+        checkKeys(o, p, {"name", "background", "picture", "elements", "taps", "after", "back"});
+        Screen sc;
+        sc.name = string(o[u"name"], p + QStringLiteral(".name"));
+        if (sc.name.isEmpty() || names.contains(sc.name))
+            fail(p + QStringLiteral(".name"), QStringLiteral("screen names must be unique and not empty"));
+        names.insert(sc.name);
+        if (o.contains(u"background"))
+            sc.background = color(o[u"background"], p + QStringLiteral(".background"));
+        if (o.contains(u"picture")) {
+            const QString f = string(o[u"picture"], p + QStringLiteral(".picture"));
+            sc.backgroundImage = QDir(baseDir).absoluteFilePath(f);
+            if (!QFileInfo::exists(sc.backgroundImage))
+                fail(p + QStringLiteral(".picture"), QStringLiteral("file not found: ") + sc.backgroundImage);
         }
-        if (root.contains(u"packages")) {
-            const QJsonObject o = object(root[u"packages"], QStringLiteral("packages"));
-            for (auto it = o.begin(); it != o.end(); ++it)
-                s.packages.insert(it.key(), string(it.value(), QStringLiteral("packages.") + it.key()));
-        } else {
-            s.packages.insert(s.package, QStringLiteral("1.0.0"));
+        sc.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
+        sc.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
+        if (o.contains(u"after")) {
+            QJsonArray a = o[u"after"].isObject() ? QJsonArray{o[u"after"]} : array(o[u"after"], p + QStringLiteral(".after"));
+            for (qsizetype j = 0; j < a.size(); ++j) {
+                const QString q = QStringLiteral("%1.after[%2]").arg(p).arg(j);
+                const QJsonObject t = object(a[j], q);
+                checkKeys(t, q, {"ms", "if", ACTION_KEYS});
+                TimedTransition tt;
+                tt.ms = integer(t[u"ms"], q + QStringLiteral(".ms"), 0);
+                tt.conditions = conditions(t[u"if"], q + QStringLiteral(".if"));
+                tt.action = action(t, q);
+                sc.after.append(tt);
+            }
         }
+        if (o.contains(u"back")) {
+            const QJsonObject b = object(o[u"back"], p + QStringLiteral(".back"));
+            checkKeys(b, p + QStringLiteral(".back"), {ACTION_KEYS});
+            sc.back = action(b, p + QStringLiteral(".back"));
+        }
+        s.screens.append(sc);
+        s.screenFrom.append({file, prefix, i});
+    }
 
-        const QJsonArray screens = array(root[u"screens"], QStringLiteral("screens"));
-        if (screens.isEmpty())
-            fail(QStringLiteral("screens"), QStringLiteral("a scenario needs at least one screen"));
-        QSet<QString> names;
-        for (qsizetype i = 0; i < screens.size(); ++i) {
-            const QString p = QStringLiteral("screens[%1]").arg(i);
-            const QJsonObject o = object(screens[i], p);
-            checkKeys(o, p, {"name", "background", "picture", "elements", "taps", "after", "back"});
-            Screen sc;
-            sc.name = string(o[u"name"], p + QStringLiteral(".name"));
-            if (sc.name.isEmpty() || names.contains(sc.name))
-                fail(p + QStringLiteral(".name"), QStringLiteral("screen names must be unique and not empty"));
-            names.insert(sc.name);
-            if (o.contains(u"background"))
-                sc.background = color(o[u"background"], p + QStringLiteral(".background"));
-            if (o.contains(u"picture")) {
-                const QString f = string(o[u"picture"], p + QStringLiteral(".picture"));
-                sc.backgroundImage = QDir(baseDir).absoluteFilePath(f);
-                if (!QFileInfo::exists(sc.backgroundImage))
-                    fail(p + QStringLiteral(".picture"), QStringLiteral("file not found: ") + sc.backgroundImage);
-            }
-            sc.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
-            sc.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
-            if (o.contains(u"after")) {
-                QJsonArray a = o[u"after"].isObject() ? QJsonArray{o[u"after"]} : array(o[u"after"], p + QStringLiteral(".after"));
-                for (qsizetype j = 0; j < a.size(); ++j) {
-                    const QString q = QStringLiteral("%1.after[%2]").arg(p).arg(j);
-                    const QJsonObject t = object(a[j], q);
-                    checkKeys(t, q, {"ms", "if", ACTION_KEYS});
-                    TimedTransition tt;
-                    tt.ms = integer(t[u"ms"], q + QStringLiteral(".ms"), 0);
-                    tt.conditions = conditions(t[u"if"], q + QStringLiteral(".if"));
-                    tt.action = action(t, q);
-                    sc.after.append(tt);
-                }
-            }
-            if (o.contains(u"back")) {
-                const QJsonObject b = object(o[u"back"], p + QStringLiteral(".back"));
-                checkKeys(b, p + QStringLiteral(".back"), {ACTION_KEYS});
-                sc.back = action(b, p + QStringLiteral(".back"));
-            }
-            s.screens.append(sc);
-        }
-
-        if (root.contains(u"overlays")) {
-            const QJsonArray a = array(root[u"overlays"], QStringLiteral("overlays"));
-            for (qsizetype i = 0; i < a.size(); ++i) {
-                const QString p = QStringLiteral("overlays[%1]").arg(i);
-                const QJsonObject o = object(a[i], p);
-                checkKeys(o, p, {"name", "screens", "at", "every", "random", "on_enter", "modal", "elements", "taps"});
-                Overlay ov;
-                ov.name = o.contains(u"name") ? string(o[u"name"], p + QStringLiteral(".name")) : QStringLiteral("overlay%1").arg(i);
-                if (o.contains(u"screens")) {
-                    const QJsonArray sa = array(o[u"screens"], p + QStringLiteral(".screens"));
-                    for (qsizetype j = 0; j < sa.size(); ++j)
-                        ov.screens.append(string(sa[j], QStringLiteral("%1.screens[%2]").arg(p).arg(j)));
-                }
-                int triggers = 0;
-                if (o.contains(u"at")) {
-                    ++triggers;
-                    ov.trigger = Overlay::Trigger::At;
-                    ov.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
-                }
-                if (o.contains(u"every")) {
-                    ++triggers;
-                    ov.trigger = Overlay::Trigger::Every;
-                    ov.every = integer(o[u"every"], p + QStringLiteral(".every"), 1);
-                }
-                if (o.contains(u"random")) {
-                    ++triggers;
-                    ov.trigger = Overlay::Trigger::Random;
-                    const QString q = p + QStringLiteral(".random");
-                    const QJsonObject r = object(o[u"random"], q);
-                    checkKeys(r, q, {"min_ms", "max_ms", "seed"});
-                    ov.minMs = integer(r[u"min_ms"], q + QStringLiteral(".min_ms"), 1);
-                    ov.maxMs = integer(r[u"max_ms"], q + QStringLiteral(".max_ms"), ov.minMs);
-                    if (r.contains(u"seed"))
-                        ov.seed = quint32(integer(r[u"seed"], q + QStringLiteral(".seed"), 0));
-                }
-                if (o.contains(u"on_enter")) {
-                    ++triggers;
-                    ov.trigger = Overlay::Trigger::OnEnter;
-                    ov.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
-                }
-                if (triggers != 1)
-                    fail(p, QStringLiteral("an overlay needs exactly one of \"at\", \"every\", \"random\", \"on_enter\""));
-                if (o.contains(u"modal"))
-                    ov.modal = boolean(o[u"modal"], p + QStringLiteral(".modal"));
-                ov.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
-                ov.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
-                s.overlays.append(ov);
-            }
-        }
-
-        if (root.contains(u"faults")) {
-            const QJsonArray a = array(root[u"faults"], QStringLiteral("faults"));
-            for (qsizetype i = 0; i < a.size(); ++i) {
-                const QString p = QStringLiteral("faults[%1]").arg(i);
-                const QJsonObject o = object(a[i], p);
-                checkKeys(o, p, {"kind", "at", "after_screencaps", "on_enter", "repeat", "ms", "count", "text"});
-                Fault f;
-                const QString kind = string(o[u"kind"], p + QStringLiteral(".kind"));
-                bool known = false;
-                for (auto k : {Fault::Kind::Freeze, Fault::Kind::Drop, Fault::Kind::Garbage, Fault::Kind::Truncated,
-                               Fault::Kind::Error})
-                    if (faultKindName(k) == kind) {
-                        f.kind = k;
-                        known = true;
-                    }
-                if (!known)
-                    fail(p + QStringLiteral(".kind"),
-                         QStringLiteral("expected \"freeze\", \"drop\", \"garbage\", \"truncated\" or \"error\""));
-                int triggers = 0;
-                if (o.contains(u"at")) {
-                    ++triggers;
-                    f.trigger = Fault::Trigger::At;
-                    f.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
-                }
-                if (o.contains(u"after_screencaps")) {
-                    ++triggers;
-                    f.trigger = Fault::Trigger::AfterScreencaps;
-                    f.afterScreencaps = int(integer(o[u"after_screencaps"], p + QStringLiteral(".after_screencaps"), 0));
-                }
-                if (o.contains(u"on_enter")) {
-                    ++triggers;
-                    f.trigger = Fault::Trigger::OnEnter;
-                    f.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
-                }
-                if (triggers != 1)
-                    fail(p, QStringLiteral("a fault needs exactly one of \"at\", \"after_screencaps\", \"on_enter\""));
-                if (o.contains(u"repeat"))
-                    f.repeat = boolean(o[u"repeat"], p + QStringLiteral(".repeat"));
-                if (o.contains(u"ms"))
-                    f.ms = integer(o[u"ms"], p + QStringLiteral(".ms"), 0);
-                if (o.contains(u"count"))
-                    f.count = int(integer(o[u"count"], p + QStringLiteral(".count"), 1));
-                if (o.contains(u"text"))
-                    f.text = string(o[u"text"], p + QStringLiteral(".text"));
-                s.faults.append(f);
-            }
-        }
-
-        // Names that must exist.
-        s.initial = root.contains(u"initial") ? string(root[u"initial"], QStringLiteral("initial")) : s.screens.first().name;
-        if (root.contains(u"home"))
-            s.home = string(root[u"home"], QStringLiteral("home"));
-        s.launch = root.contains(u"launch") ? string(root[u"launch"], QStringLiteral("launch"))
-                                             : (s.initial != s.home ? s.initial : QString());
-        for (const auto &[key, value] : {std::pair{"initial", s.initial}, {"home", s.home}, {"launch", s.launch}})
-            if (!value.isEmpty() && !s.screen(value))
-                fail(QLatin1String(key), QStringLiteral("no screen named \"%1\"").arg(value));
-        if (s.launch.isEmpty())
-            fail(QStringLiteral("launch"), QStringLiteral("name the first screen of the game"));
-        for (qsizetype i = 0; i < s.screens.size(); ++i) {
-            const Screen &sc = s.screens[i];
-            const QString p = QStringLiteral("screens[%1]").arg(i);
-            for (qsizetype j = 0; j < sc.taps.size(); ++j) {
-                checkAction(sc.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
-                if (sc.taps[j].otherwise)
-                    checkAction(*sc.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
-            }
-            for (qsizetype j = 0; j < sc.after.size(); ++j)
-                checkAction(sc.after[j].action, s, QStringLiteral("%1.after[%2]").arg(p).arg(j));
-            if (sc.back)
-                checkAction(*sc.back, s, p + QStringLiteral(".back"));
-        }
-        for (qsizetype i = 0; i < s.overlays.size(); ++i) {
-            const Overlay &ov = s.overlays[i];
+    if (root.contains(u"overlays")) {
+        const QJsonArray a = array(root[u"overlays"], QStringLiteral("overlays"));
+        for (qsizetype i = 0; i < a.size(); ++i) {
             const QString p = QStringLiteral("overlays[%1]").arg(i);
-            for (const QString &n : ov.screens)
-                if (!s.screen(n))
-                    fail(p + QStringLiteral(".screens"), QStringLiteral("no screen named \"%1\"").arg(n));
-            if (!ov.onEnter.isEmpty() && !s.screen(ov.onEnter))
-                fail(p + QStringLiteral(".on_enter"), QStringLiteral("no screen named \"%1\"").arg(ov.onEnter));
-            for (qsizetype j = 0; j < ov.taps.size(); ++j) {
-                checkAction(ov.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
-                if (ov.taps[j].otherwise)
-                    checkAction(*ov.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+            const QJsonObject o = object(a[i], p);
+            checkKeys(o, p, {"name", "screens", "at", "every", "random", "on_enter", "modal", "elements", "taps"});
+            Overlay ov;
+            if (o.contains(u"name")) {
+                ov.name = string(o[u"name"], p + QStringLiteral(".name"));
+                s.namedOverlayFile.insert(ov.name, file);
+            } else {
+                ov.name = QStringLiteral("overlay%1").arg(i);
             }
+            if (o.contains(u"screens")) {
+                const QJsonArray sa = array(o[u"screens"], p + QStringLiteral(".screens"));
+                for (qsizetype j = 0; j < sa.size(); ++j)
+                    ov.screens.append(string(sa[j], QStringLiteral("%1.screens[%2]").arg(p).arg(j)));
+            }
+            int triggers = 0;
+            if (o.contains(u"at")) {
+                ++triggers;
+                ov.trigger = Overlay::Trigger::At;
+                ov.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
+            }
+            if (o.contains(u"every")) {
+                ++triggers;
+                ov.trigger = Overlay::Trigger::Every;
+                ov.every = integer(o[u"every"], p + QStringLiteral(".every"), 1);
+            }
+            if (o.contains(u"random")) {
+                ++triggers;
+                ov.trigger = Overlay::Trigger::Random;
+                const QString q = p + QStringLiteral(".random");
+                const QJsonObject r = object(o[u"random"], q);
+                checkKeys(r, q, {"min_ms", "max_ms", "seed"});
+                ov.minMs = integer(r[u"min_ms"], q + QStringLiteral(".min_ms"), 1);
+                ov.maxMs = integer(r[u"max_ms"], q + QStringLiteral(".max_ms"), ov.minMs);
+                if (r.contains(u"seed"))
+                    ov.seed = quint32(integer(r[u"seed"], q + QStringLiteral(".seed"), 0));
+            }
+            if (o.contains(u"on_enter")) {
+                ++triggers;
+                ov.trigger = Overlay::Trigger::OnEnter;
+                ov.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
+            }
+            if (triggers != 1)
+                fail(p, QStringLiteral("an overlay needs exactly one of \"at\", \"every\", \"random\", \"on_enter\""));
+            if (o.contains(u"modal"))
+                ov.modal = boolean(o[u"modal"], p + QStringLiteral(".modal"));
+            ov.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
+            ov.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
+            s.overlays.append(ov);
+            s.overlayFrom.append({file, prefix, i});
         }
-        for (qsizetype i = 0; i < s.faults.size(); ++i)
-            if (!s.faults[i].onEnter.isEmpty() && !s.screen(s.faults[i].onEnter))
-                fail(QStringLiteral("faults[%1].on_enter").arg(i), QStringLiteral("no screen named \"%1\"").arg(s.faults[i].onEnter));
-        return s;
+    }
+
+    if (root.contains(u"faults")) {
+        const QJsonArray a = array(root[u"faults"], QStringLiteral("faults"));
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const QString p = QStringLiteral("faults[%1]").arg(i);
+            const QJsonObject o = object(a[i], p);
+            checkKeys(o, p, {"kind", "at", "after_screencaps", "on_enter", "repeat", "ms", "count", "text"});
+            Fault f;
+            const QString kind = string(o[u"kind"], p + QStringLiteral(".kind"));
+            bool known = false;
+            for (auto k : {Fault::Kind::Freeze, Fault::Kind::Drop, Fault::Kind::Garbage, Fault::Kind::Truncated,
+                           Fault::Kind::Error})
+                if (faultKindName(k) == kind) {
+                    f.kind = k;
+                    known = true;
+                }
+            if (!known)
+                fail(p + QStringLiteral(".kind"),
+                     QStringLiteral("expected \"freeze\", \"drop\", \"garbage\", \"truncated\" or \"error\""));
+            int triggers = 0;
+            if (o.contains(u"at")) {
+                ++triggers;
+                f.trigger = Fault::Trigger::At;
+                f.at = integer(o[u"at"], p + QStringLiteral(".at"), 0);
+            }
+            if (o.contains(u"after_screencaps")) {
+                ++triggers;
+                f.trigger = Fault::Trigger::AfterScreencaps;
+                f.afterScreencaps = int(integer(o[u"after_screencaps"], p + QStringLiteral(".after_screencaps"), 0));
+            }
+            if (o.contains(u"on_enter")) {
+                ++triggers;
+                f.trigger = Fault::Trigger::OnEnter;
+                f.onEnter = string(o[u"on_enter"], p + QStringLiteral(".on_enter"));
+            }
+            if (triggers != 1)
+                fail(p, QStringLiteral("a fault needs exactly one of \"at\", \"after_screencaps\", \"on_enter\""));
+            if (o.contains(u"repeat"))
+                f.repeat = boolean(o[u"repeat"], p + QStringLiteral(".repeat"));
+            if (o.contains(u"ms"))
+                f.ms = integer(o[u"ms"], p + QStringLiteral(".ms"), 0);
+            if (o.contains(u"count"))
+                f.count = int(integer(o[u"count"], p + QStringLiteral(".count"), 1));
+            if (o.contains(u"text"))
+                f.text = string(o[u"text"], p + QStringLiteral(".text"));
+            s.faults.append(f);
+            s.faultFrom.append({file, prefix, i});
+        }
+    }
+    return s;
+}
+
+// Adds an included file's part to its includer's. Lists keep the includer's entries first; a
+// name given in both is refused with both files named.
+void mergeInto(Part &into, Part &&from)
+{
+    const auto twice = [](const char *kind, const QString &name, const QString &fileA, const QString &fileB) {
+        throw ParseError{QStringLiteral("%1 \"%2\" defined in %3 and in %4").arg(QLatin1String(kind), name, fileA, fileB)};
+    };
+    for (qsizetype i = 0; i < from.screens.size(); ++i)
+        for (qsizetype j = 0; j < into.screens.size(); ++j)
+            if (into.screens[j].name == from.screens[i].name)
+                twice("screen", from.screens[i].name, from.screenFrom[i].file, into.screenFrom[j].file);
+    for (auto it = from.namedOverlayFile.cbegin(); it != from.namedOverlayFile.cend(); ++it)
+        if (into.namedOverlayFile.contains(it.key()))
+            twice("overlay", it.key(), it.value(), into.namedOverlayFile.value(it.key()));
+    for (auto it = from.counterFile.cbegin(); it != from.counterFile.cend(); ++it)
+        if (into.counterFile.contains(it.key()))
+            twice("counter", it.key(), it.value(), into.counterFile.value(it.key()));
+    for (auto it = from.propFile.cbegin(); it != from.propFile.cend(); ++it)
+        if (into.propFile.contains(it.key()))
+            twice("prop", it.key(), it.value(), into.propFile.value(it.key()));
+    for (auto it = from.packageFile.cbegin(); it != from.packageFile.cend(); ++it)
+        if (into.packageFile.contains(it.key()))
+            twice("package", it.key(), it.value(), into.packageFile.value(it.key()));
+
+    const auto first = [](auto &mine, auto &theirs) {
+        if (!mine && theirs)
+            mine = std::move(theirs);
+    };
+    first(into.name, from.name);
+    first(into.package, from.package);
+    first(into.home, from.home);
+    first(into.launch, from.launch);
+    first(into.initial, from.initial);
+    first(into.rebootMs, from.rebootMs);
+
+    into.counters.insert(from.counters);
+    into.counterFile.insert(from.counterFile);
+    into.props.insert(from.props);
+    into.propFile.insert(from.propFile);
+    if (from.packages) {
+        if (!into.packages)
+            into.packages.emplace();
+        into.packages->insert(*from.packages);
+    }
+    into.packageFile.insert(from.packageFile);
+    into.namedOverlayFile.insert(from.namedOverlayFile);
+    into.screens += from.screens;
+    into.screenFrom += from.screenFrom;
+    into.overlays += from.overlays;
+    into.overlayFrom += from.overlayFrom;
+    into.faults += from.faults;
+    into.faultFrom += from.faultFrom;
+}
+
+// Reads a file and the files it includes, depth first, each include relative to its includer.
+class Loader {
+public:
+    // `topDir` names the files in messages; `topFile` is empty for a scenario given as text.
+    Loader(const QString &topDir, const QString &topFile) : topDir_(topDir)
+    {
+        if (!topFile.isEmpty())
+            chain_.append(QDir::cleanPath(QFileInfo(topFile).absoluteFilePath()));
+    }
+
+    Part parse(const QByteArray &json, const QString &baseDir, const QString &file, bool top)
+    {
+        // Mistakes inside an included file carry its name before their place.
+        const QString prefix = top ? QString() : file + QStringLiteral(": ");
+        QJsonParseError perr;
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &perr);
+        if (perr.error != QJsonParseError::NoError)
+            throw ParseError{prefix + QStringLiteral("not valid JSON at offset %1: %2").arg(perr.offset).arg(perr.errorString())};
+        Part part;
+        QStringList includes;
+        try {
+            const QJsonObject root =
+                object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), QStringLiteral("scenario"));
+            part = parseContent(root, baseDir, file, prefix);
+            if (root.contains(u"include")) {
+                const QJsonArray a = array(root[u"include"], QStringLiteral("include"));
+                for (qsizetype i = 0; i < a.size(); ++i) {
+                    const QString p = QStringLiteral("include[%1]").arg(i);
+                    includes.append(string(a[i], p));
+                    if (includes.last().isEmpty())
+                        fail(p, QStringLiteral("expected a file name"));
+                }
+            }
+        } catch (const ParseError &e) {
+            throw ParseError{prefix + e.message};
+        }
+        for (const QString &inc : includes)
+            mergeInto(part, include(inc, baseDir, file));
+        return part;
+    }
+
+private:
+    QString name(const QString &absolute) const
+    {
+        return QDir::cleanPath(QDir(topDir_).relativeFilePath(absolute));
+    }
+
+    Part include(const QString &entry, const QString &baseDir, const QString &includer)
+    {
+        const QString path = QDir::cleanPath(QDir(baseDir).absoluteFilePath(entry));
+        const QString file = name(path);
+        // Compare real files, so that "a/../b.json" and a link to it count as the same file.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        const auto same = [&](const QString &other) {
+            return other == path || (!real.isEmpty() && QFileInfo(other).canonicalFilePath() == real);
+        };
+        for (const QString &open : chain_)
+            if (same(open)) {
+                QStringList names; // from the top file, so that the way into the loop shows too
+                for (const QString &c : chain_)
+                    names.append(name(c));
+                throw ParseError{QStringLiteral("include cycle: %1 -> %2").arg(names.join(QStringLiteral(" -> ")), file)};
+            }
+        for (auto it = included_.cbegin(); it != included_.cend(); ++it)
+            if (same(it.key()))
+                throw ParseError{QStringLiteral("%1 is included twice: by %2 and by %3").arg(file, it.value(), includer)};
+
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ParseError{QStringLiteral("include \"%1\" in %2: cannot read %3: %4").arg(entry, includer, path, f.errorString())};
+        const QByteArray json = f.readAll();
+        included_.insert(path, includer);
+        chain_.append(path);
+        Part part = parse(json, QFileInfo(path).absolutePath(), file, false);
+        chain_.removeLast();
+        return part;
+    }
+
+    QString topDir_;
+    QStringList chain_;               // the files being read, outermost first
+    QMap<QString, QString> included_; // every included file -> its includer
+};
+
+// The merged scenario with its defaults, every name it refers to checked.
+Scenario finish(Part &&part)
+{
+    if (part.screens.isEmpty())
+        fail(QStringLiteral("screens"), QStringLiteral("a scenario needs at least one screen"));
+    Scenario s;
+    s.name = part.name.value_or(QString());
+    s.package = part.package.value_or(kGamePackage);
+    s.rebootMs = part.rebootMs.value_or(s.rebootMs);
+    s.counters = part.counters;
+    s.props = {{QStringLiteral("ro.build.version.release"), QStringLiteral("9")},
+               {QStringLiteral("ro.build.version.sdk"), QStringLiteral("28")},
+               {QStringLiteral("ro.product.model"), QStringLiteral("SimPhone")},
+               {QStringLiteral("ro.product.name"), QStringLiteral("sim")},
+               {QStringLiteral("ro.product.device"), QStringLiteral("sim")},
+               {QStringLiteral("ro.product.manufacturer"), QStringLiteral("Quorvantix")}};
+    s.props.insert(part.props);
+    if (part.packages)
+        s.packages = *part.packages;
+    else
+        s.packages.insert(s.package, QStringLiteral("1.0.0"));
+    s.screens = std::move(part.screens);
+    s.overlays = std::move(part.overlays);
+    s.faults = std::move(part.faults);
+
+    // Names that must exist; a file may refer to a screen another file defines.
+    s.initial = part.initial.value_or(s.screens.first().name);
+    s.home = part.home.value_or(QString());
+    s.launch = part.launch ? *part.launch : (s.initial != s.home ? s.initial : QString());
+    for (const auto &[key, value] : {std::pair{"initial", s.initial}, {"home", s.home}, {"launch", s.launch}})
+        if (!value.isEmpty() && !s.screen(value))
+            fail(QLatin1String(key), QStringLiteral("no screen named \"%1\"").arg(value));
+    if (s.launch.isEmpty())
+        fail(QStringLiteral("launch"), QStringLiteral("name the first screen of the game"));
+    for (qsizetype i = 0; i < s.screens.size(); ++i) {
+        const Screen &sc = s.screens[i];
+        const QString p = part.screenFrom[i].place("screens");
+        for (qsizetype j = 0; j < sc.taps.size(); ++j) {
+            checkAction(sc.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+            if (sc.taps[j].otherwise)
+                checkAction(*sc.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+        }
+        for (qsizetype j = 0; j < sc.after.size(); ++j)
+            checkAction(sc.after[j].action, s, QStringLiteral("%1.after[%2]").arg(p).arg(j));
+        if (sc.back)
+            checkAction(*sc.back, s, p + QStringLiteral(".back"));
+    }
+    for (qsizetype i = 0; i < s.overlays.size(); ++i) {
+        const Overlay &ov = s.overlays[i];
+        const QString p = part.overlayFrom[i].place("overlays");
+        for (const QString &n : ov.screens)
+            if (!s.screen(n))
+                fail(p + QStringLiteral(".screens"), QStringLiteral("no screen named \"%1\"").arg(n));
+        if (!ov.onEnter.isEmpty() && !s.screen(ov.onEnter))
+            fail(p + QStringLiteral(".on_enter"), QStringLiteral("no screen named \"%1\"").arg(ov.onEnter));
+        for (qsizetype j = 0; j < ov.taps.size(); ++j) {
+            checkAction(ov.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+            if (ov.taps[j].otherwise)
+                checkAction(*ov.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+        }
+    }
+    for (qsizetype i = 0; i < s.faults.size(); ++i)
+        if (!s.faults[i].onEnter.isEmpty() && !s.screen(s.faults[i].onEnter))
+            fail(part.faultFrom[i].place("faults") + QStringLiteral(".on_enter"),
+                 QStringLiteral("no screen named \"%1\"").arg(s.faults[i].onEnter));
+    return s;
+}
+
+std::optional<Scenario> load(const QByteArray &json, const QString &baseDir, const QString &topFile, QString *error)
+{
+    try {
+        Loader loader(baseDir, topFile);
+        const QString file = topFile.isEmpty() ? QStringLiteral("the scenario") : QFileInfo(topFile).fileName();
+        return finish(loader.parse(json, baseDir, file, true));
     } catch (const ParseError &e) {
         if (error)
             *error = e.message;
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<Scenario> parseScenario(const QByteArray &json, const QString &baseDir, QString *error)
+{
+    return load(json, baseDir, QString(), error);
 }
 
 std::optional<Scenario> loadScenarioFile(const QString &path, QString *error)
@@ -535,7 +739,7 @@ std::optional<Scenario> loadScenarioFile(const QString &path, QString *error)
         return std::nullopt;
     }
     QString err;
-    auto s = parseScenario(f.readAll(), QFileInfo(path).absolutePath(), &err);
+    auto s = load(f.readAll(), QFileInfo(path).absolutePath(), path, &err);
     if (!s && error)
         *error = QStringLiteral("%1: %2").arg(path, err);
     return s;

@@ -123,7 +123,9 @@ struct Scenario {
     const Screen *screen(const QString &name) const;
 };
 
-// Parses and checks a scenario; on failure returns nullopt and a message naming the bad entry.
+// Parses and checks a scenario, with the files its "include" list names (relative to baseDir, and
+// each nested include to its own file's folder) merged in; on failure returns nullopt and a
+// message naming the bad entry and its file.
 std::optional<Scenario> parseScenario(const QByteArray &json, const QString &baseDir, QString *error);
 std::optional<Scenario> loadScenarioFile(const QString &path, QString *error);
 

@@ -7,6 +7,7 @@
 #include "scenario.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -292,6 +293,10 @@ TEST_F(SimDevice, DemoLaunchesThroughLoadingToTheIslandWithABanner)
     QImage close(20, 20, QImage::Format_RGB32);
     close.fill(QColor(240, 20, 20));
     ASSERT_TRUE(close.save(sim.templatesDir() + "/SW-Start-Close.bmp", "BMP"));
+    // The files the demo includes sit beside it, as they do in the source tree.
+    const QDir shipped(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios"));
+    for (const QString &name : shipped.entryList({"*.json"}, QDir::Files))
+        ASSERT_TRUE(name == "demo.json" || QFile::copy(shipped.filePath(name), sim.dir() + "/" + name)) << qPrintable(name);
     startWith(demo.readAll());
     EXPECT_TRUE(sim.waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "home"; }));
 

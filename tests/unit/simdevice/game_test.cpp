@@ -137,6 +137,13 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     ASSERT_TRUE(demo.has_value()) << qPrintable(err);
     EXPECT_EQ(demo->initial, demo->home);
     EXPECT_EQ(demo->package, "com.com2us.smon.normal.freefull.google.kr.android.common");
+    // The dungeon comes from the included dungeons.json, reached from the shared battle menu.
+    ASSERT_TRUE(demo->screen("battle-menu"));
+    EXPECT_EQ(demo->screen("battle-menu")->taps[0].action.gotoScreen, "cairos");
+    EXPECT_TRUE(demo->screen("cairos"));
+    EXPECT_EQ(demo->counters, (QMap<QString, qint64>{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
+                                                      {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
+                                                      {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0}}));
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)

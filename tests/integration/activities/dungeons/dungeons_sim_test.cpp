@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using enginetest::EngineSim;
@@ -19,17 +20,43 @@ using enginetest::EngineSim;
 namespace {
 
 // The shipped demo as it is (energy for three battles, crystals for several refills), plus the
-// test's own counters (e.g. a lost battle).
+// test's own counters (e.g. a lost battle). The demo includes its activities' files by paths
+// relative to itself: they are copied to a folder of their own, each counter changed in the file
+// that defines it, and the returned demo names them by absolute path.
 QByteArray dungeonScenario(const QJsonObject &counters = {})
 {
-    QFile f(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/demo.json"));
-    if (!f.open(QIODevice::ReadOnly))
+    static QTemporaryDir copies;
+    static int calls = 0;
+    const QDir shipped(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios"));
+    const QDir copy(copies.filePath(QString::number(++calls)));
+    if (!copies.isValid() || !QDir().mkpath(copy.path()))
         return {};
-    QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
-    QJsonObject c = doc["counters"].toObject();
-    for (auto it = counters.begin(); it != counters.end(); ++it)
+    QMap<QString, QJsonObject> files;
+    for (const QString &name : shipped.entryList({"*.json"}, QDir::Files)) {
+        QFile f(shipped.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        files[name] = QJsonDocument::fromJson(f.readAll()).object();
+    }
+    for (auto it = counters.begin(); it != counters.end(); ++it) {
+        QString owner = "demo.json";
+        for (auto file = files.begin(); file != files.end(); ++file)
+            if (file.value()["counters"].toObject().contains(it.key()))
+                owner = file.key();
+        QJsonObject c = files[owner]["counters"].toObject();
         c[it.key()] = it.value();
-    doc["counters"] = c;
+        files[owner]["counters"] = c;
+    }
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        QFile f(copy.filePath(file.key()));
+        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(file.value()).toJson()) < 0)
+            return {};
+    }
+    QJsonObject doc = files.value("demo.json");
+    QJsonArray includes;
+    for (const QJsonValue &v : doc["include"].toArray())
+        includes.append(copy.absoluteFilePath(v.toString()));
+    doc["include"] = includes;
     return QJsonDocument(doc).toJson();
 }
 
