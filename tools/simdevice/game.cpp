@@ -128,8 +128,21 @@ void Game::apply(const Action &a, qint64 at)
         enter(scenario_.launch, at);
         return;
     }
-    if (!a.gotoScreen.isEmpty() && running_)
-        enter(a.gotoScreen, at);
+    if (a.gotoScreen.isEmpty() || !running_)
+        return;
+    // Nothing to return to when the game started on a dialog: it stays.
+    const QString target = a.gotoScreen == kPreviousScreen ? opener_ : a.gotoScreen;
+    if (target.isEmpty())
+        return;
+    // A dialog opened from another dialog (the shop from the out-of-energy one) still returns to
+    // the screen under both.
+    const Screen *from = current();
+    const QString fromName = from != &fallbackHome_ && !from->dialog ? from->name : QString();
+    enter(target, at);
+    if (!current()->dialog)
+        opener_.clear();
+    else if (!fromName.isEmpty())
+        opener_ = fromName;
 }
 
 bool Game::overlayAllowedHere(const Overlay &o) const
@@ -180,6 +193,7 @@ void Game::closeGame(qint64 at)
     if (!running_)
         return;
     running_ = false;
+    opener_.clear();
     enter(scenario_.home, at);
 }
 

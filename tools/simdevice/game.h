@@ -89,6 +89,7 @@ private:
 
     bool running_ = false;
     QString screen_;
+    QString opener_; // the screen the dialog screens now showing were opened from
     qint64 enteredAt_ = 0;
     QList<int> afterFired_;
     QMap<QString, qint64> counters_;

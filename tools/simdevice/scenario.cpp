@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace qv::sim {
 
 bool Condition::holds(const QMap<QString, qint64> &counters) const
@@ -286,11 +288,24 @@ QList<TapArea> taps(const QJsonValue &v, const QString &path)
     return out;
 }
 
-void checkAction(const Action &a, const Scenario &s, const QString &path)
+// `onDialog`: the action belongs to a dialog screen, the only kind that knows where it was opened from.
+void checkAction(const Action &a, const Scenario &s, const QString &path, bool onDialog)
 {
+    if (a.gotoScreen == kPreviousScreen) {
+        if (!onDialog)
+            fail(path, QStringLiteral("\"%1\" is only for the screens marked \"dialog\": true").arg(kPreviousScreen));
+        return;
+    }
     if (!a.gotoScreen.isEmpty() && !s.screen(a.gotoScreen))
         fail(path, QStringLiteral("no screen named \"%1\"").arg(a.gotoScreen));
 }
+
+// A file's additions to a screen that may be defined in another file.
+struct Extension {
+    QString screen;
+    QList<Element> elements;
+    QList<TapArea> taps;
+};
 
 // One file's content, and after merging that of the files it includes. Single values stay unset
 // when the file does not give them, so that an includer's own value wins over its includes'.
@@ -303,6 +318,7 @@ struct Part {
     QList<Screen> screens;
     QList<Overlay> overlays;
     QList<Fault> faults;
+    QList<Extension> extensions;
     // Where each entry comes from: the file's name for the duplicate-name errors, and the prefix
     // that places an entry's index in its own file ("dungeons.json: screens[3]").
     struct Origin {
@@ -311,7 +327,7 @@ struct Part {
         qsizetype index = 0;
         QString place(const char *list) const { return QStringLiteral("%1%2[%3]").arg(prefix, QLatin1String(list)).arg(index); }
     };
-    QList<Origin> screenFrom, overlayFrom, faultFrom;
+    QList<Origin> screenFrom, overlayFrom, faultFrom, extensionFrom;
     QMap<QString, QString> counterFile, propFile, packageFile;
     QMap<QString, QString> namedOverlayFile; // overlays without a name get a positional one and are not compared
 };
@@ -321,7 +337,7 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
 {
     checkKeys(root, QStringLiteral("scenario"),
               {"include", "name", "package", "home", "launch", "initial", "reboot_ms", "counters", "props", "packages",
-               "screens", "overlays", "faults"});
+               "screens", "overlays", "faults", "extend"});
     Part s;
     if (root.contains(u"name"))
         s.name = string(root[u"name"], QStringLiteral("name"));
@@ -360,12 +376,17 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const QString p = QStringLiteral("screens[%1]").arg(i);
         const QJsonObject o = object(screens[i], p);
-        checkKeys(o, p, {"name", "background", "picture", "elements", "taps", "after", "back"});
+        checkKeys(o, p, {"name", "background", "picture", "elements", "taps", "after", "back", "dialog"});
         Screen sc;
         sc.name = string(o[u"name"], p + QStringLiteral(".name"));
         if (sc.name.isEmpty() || names.contains(sc.name))
             fail(p + QStringLiteral(".name"), QStringLiteral("screen names must be unique and not empty"));
+        // "@previous" and any later target of its kind must not be taken for a screen.
+        if (sc.name.startsWith(u'@'))
+            fail(p + QStringLiteral(".name"), QStringLiteral("names starting with \"@\" are reserved"));
         names.insert(sc.name);
+        if (o.contains(u"dialog"))
+            sc.dialog = boolean(o[u"dialog"], p + QStringLiteral(".dialog"));
         if (o.contains(u"background"))
             sc.background = color(o[u"background"], p + QStringLiteral(".background"));
         if (o.contains(u"picture")) {
@@ -502,6 +523,21 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
             s.faultFrom.append({file, prefix, i});
         }
     }
+
+    if (root.contains(u"extend")) {
+        const QJsonArray a = array(root[u"extend"], QStringLiteral("extend"));
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const QString p = QStringLiteral("extend[%1]").arg(i);
+            const QJsonObject o = object(a[i], p);
+            checkKeys(o, p, {"screen", "elements", "taps"});
+            Extension x;
+            x.screen = string(o[u"screen"], p + QStringLiteral(".screen"));
+            x.elements = elements(o[u"elements"], p + QStringLiteral(".elements"));
+            x.taps = taps(o[u"taps"], p + QStringLiteral(".taps"));
+            s.extensions.append(x);
+            s.extensionFrom.append({file, prefix, i});
+        }
+    }
     return s;
 }
 
@@ -557,6 +593,8 @@ void mergeInto(Part &into, Part &&from)
     into.overlayFrom += from.overlayFrom;
     into.faults += from.faults;
     into.faultFrom += from.faultFrom;
+    into.extensions += from.extensions;
+    into.extensionFrom += from.extensionFrom;
 }
 
 // Reads a file and the files it includes, depth first, each include relative to its includer.
@@ -680,14 +718,30 @@ Scenario finish(Part &&part)
         const Screen &sc = s.screens[i];
         const QString p = part.screenFrom[i].place("screens");
         for (qsizetype j = 0; j < sc.taps.size(); ++j) {
-            checkAction(sc.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+            checkAction(sc.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j), sc.dialog);
             if (sc.taps[j].otherwise)
-                checkAction(*sc.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+                checkAction(*sc.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j), sc.dialog);
         }
         for (qsizetype j = 0; j < sc.after.size(); ++j)
-            checkAction(sc.after[j].action, s, QStringLiteral("%1.after[%2]").arg(p).arg(j));
+            checkAction(sc.after[j].action, s, QStringLiteral("%1.after[%2]").arg(p).arg(j), sc.dialog);
         if (sc.back)
-            checkAction(*sc.back, s, p + QStringLiteral(".back"));
+            checkAction(*sc.back, s, p + QStringLiteral(".back"), sc.dialog);
+    }
+    // Extensions come last, in the order the files were read, and only ever append: a screen's
+    // own tap areas stay first, so they win where an added one overlaps them.
+    for (qsizetype i = 0; i < part.extensions.size(); ++i) {
+        const Extension &x = part.extensions[i];
+        const QString p = part.extensionFrom[i].place("extend");
+        const auto it = std::find_if(s.screens.begin(), s.screens.end(), [&](const Screen &sc) { return sc.name == x.screen; });
+        if (it == s.screens.end())
+            fail(p + QStringLiteral(".screen"), QStringLiteral("no screen named \"%1\"").arg(x.screen));
+        for (qsizetype j = 0; j < x.taps.size(); ++j) {
+            checkAction(x.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j), it->dialog);
+            if (x.taps[j].otherwise)
+                checkAction(*x.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j), it->dialog);
+        }
+        it->elements += x.elements;
+        it->taps += x.taps;
     }
     for (qsizetype i = 0; i < s.overlays.size(); ++i) {
         const Overlay &ov = s.overlays[i];
@@ -698,9 +752,9 @@ Scenario finish(Part &&part)
         if (!ov.onEnter.isEmpty() && !s.screen(ov.onEnter))
             fail(p + QStringLiteral(".on_enter"), QStringLiteral("no screen named \"%1\"").arg(ov.onEnter));
         for (qsizetype j = 0; j < ov.taps.size(); ++j) {
-            checkAction(ov.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j));
+            checkAction(ov.taps[j].action, s, QStringLiteral("%1.taps[%2]").arg(p).arg(j), false);
             if (ov.taps[j].otherwise)
-                checkAction(*ov.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j));
+                checkAction(*ov.taps[j].otherwise, s, QStringLiteral("%1.taps[%2].else").arg(p).arg(j), false);
         }
     }
     for (qsizetype i = 0; i < s.faults.size(); ++i)

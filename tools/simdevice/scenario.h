@@ -12,6 +12,8 @@
 namespace qv::sim {
 
 inline const QString kGamePackage = QStringLiteral("com.com2us.smon.normal.freefull.google.kr.android.common");
+// A "goto" target: from a dialog screen, back to the screen the dialog was opened from.
+inline const QString kPreviousScreen = QStringLiteral("@previous");
 
 // Something drawn on a screen or overlay.
 struct Element {
@@ -73,6 +75,9 @@ struct Screen {
     QList<TapArea> taps;
     QList<TimedTransition> after;
     std::optional<Action> back; // input keyevent 4 (BACK) or 111 (ESCAPE)
+    // Stands in front of the screen it was opened from (the last non-dialog screen), so that
+    // pop-ups shared by many activities, such as the crystal shop, can go back with "@previous".
+    bool dialog = false;
 };
 
 struct Overlay {
@@ -124,8 +129,9 @@ struct Scenario {
 };
 
 // Parses and checks a scenario, with the files its "include" list names (relative to baseDir, and
-// each nested include to its own file's folder) merged in; on failure returns nullopt and a
-// message naming the bad entry and its file.
+// each nested include to its own file's folder) merged in, then the "extend" entries of every file
+// appended to the screens they name; on failure returns nullopt and a message naming the bad entry
+// and its file.
 std::optional<Scenario> parseScenario(const QByteArray &json, const QString &baseDir, QString *error);
 std::optional<Scenario> loadScenarioFile(const QString &path, QString *error);
 

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qv::sim;
 
 namespace {
@@ -115,6 +117,11 @@ TEST(Scenario, RejectsMistakesWithTheirPlace)
         {"{\"screens\": [{\"name\": \"a\"}], \"overlays\": [{\"at\": 1, \"every\": 2}]}", "exactly one of"},
         {"{\"screens\": [{\"name\": \"a\"}], \"home\": \"nowhere\"}", "home: no screen"},
         {"{\"screens\": [{\"name\": \"a\"", "not valid JSON"},
+        {"{\"screens\": [{\"name\": \"a\", \"taps\": [{\"rect\": [0, 0, 1, 1], \"goto\": \"@previous\"}]}]}",
+         "screens[0].taps[0]: \"@previous\" is only for the screens marked \"dialog\": true"},
+        {"{\"screens\": [{\"name\": \"a\"}], \"overlays\": [{\"at\": 1, \"taps\": [{\"rect\": [0, 0, 1, 1], \"goto\": \"@previous\"}]}]}",
+         "overlays[0].taps[0]: \"@previous\" is only for"},
+        {"{\"screens\": [{\"name\": \"@previous\", \"dialog\": true}]}", "screens[0].name: names starting with \"@\" are reserved"},
     };
     for (const Case &c : cases) {
         QString err;
@@ -137,9 +144,13 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     ASSERT_TRUE(demo.has_value()) << qPrintable(err);
     EXPECT_EQ(demo->initial, demo->home);
     EXPECT_EQ(demo->package, "com.com2us.smon.normal.freefull.google.kr.android.common");
-    // The dungeon comes from the included dungeons.json, reached from the shared battle menu.
+    // The dungeon comes from the included dungeons.json, whose way in is added to the shared
+    // battle menu.
     ASSERT_TRUE(demo->screen("battle-menu"));
-    EXPECT_EQ(demo->screen("battle-menu")->taps[0].action.gotoScreen, "cairos");
+    const QList<TapArea> &menu = demo->screen("battle-menu")->taps;
+    const auto cairos = std::find_if(menu.begin(), menu.end(), [](const TapArea &t) { return t.name == "cairos"; });
+    ASSERT_NE(cairos, menu.end());
+    EXPECT_EQ(cairos->action.gotoScreen, "cairos");
     EXPECT_TRUE(demo->screen("cairos"));
     EXPECT_EQ(demo->counters, (QMap<QString, qint64>{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
                                                       {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
@@ -263,6 +274,48 @@ TEST_F(GameFixture, ShellCommandsReachTheGame)
     EXPECT_FALSE(game->isRunning());
     EXPECT_TRUE(sh.run("reboot -p").powerOff);
     EXPECT_EQ(sh.run("pm clear " + kGamePackage).out, "Success\n");
+}
+
+// A shared pop-up chain (out of energy, then the shop with its confirmation) returns to whichever
+// screen opened it, also through BACK; dialogs opened from a dialog keep the opener.
+TEST(GameDialogs, PreviousReturnsToTheScreenTheDialogsWereOpenedFrom)
+{
+    const Scenario s = load(R"({"screens": [
+        {"name": "result", "taps": [{"name": "replay", "rect": [0, 0, 9, 9], "goto": "no-energy"},
+                                    {"name": "to-prep", "rect": [10, 0, 19, 9], "goto": "prep"}]},
+        {"name": "prep", "taps": [{"name": "start", "rect": [0, 0, 9, 9], "goto": "no-energy"}]},
+        {"name": "no-energy", "dialog": true,
+         "taps": [{"name": "to-shop", "rect": [0, 0, 9, 9], "goto": "shop"},
+                  {"name": "close-refill", "rect": [10, 0, 19, 9], "goto": "@previous"}]},
+        {"name": "shop", "dialog": true,
+         "taps": [{"name": "buy", "rect": [0, 0, 9, 9], "goto": "shop-ok"},
+                  {"name": "close-shop", "rect": [10, 0, 19, 9], "goto": "@previous"}],
+         "back": {"goto": "@previous"}},
+        {"name": "shop-ok", "dialog": true, "taps": [{"name": "ok", "rect": [0, 0, 9, 9], "goto": "shop"}]}
+    ]})");
+    TemplateStore none;
+    Game game(s, &none, nullptr, 1.0);
+    const auto taps = [&](std::initializer_list<QPoint> points) {
+        QStringList screens;
+        for (const QPoint &p : points) {
+            game.tap(p.x(), p.y());
+            screens << game.screenName();
+        }
+        return screens;
+    };
+    const QPoint first(5, 5), second(15, 5);
+    EXPECT_EQ(taps({first, first, first, first, second}), QStringList({"no-energy", "shop", "shop-ok", "shop", "result"}));
+    EXPECT_EQ(taps({second, first, second}), QStringList({"prep", "no-energy", "prep"}));
+    EXPECT_EQ(taps({first, first}), QStringList({"no-energy", "shop"}));
+    game.keyevent(4);
+    EXPECT_EQ(game.screenName(), "prep");
+
+    // Started on a dialog, there is nothing to go back to: it stays.
+    const Scenario alone = load(R"({"initial": "shop", "screens": [
+        {"name": "shop", "dialog": true, "taps": [{"name": "close-shop", "rect": [0, 0, 9, 9], "goto": "@previous"}]}]})");
+    Game lone(alone, &none, nullptr, 1.0);
+    EXPECT_EQ(lone.tap(5, 5), "close-shop");
+    EXPECT_EQ(lone.screenName(), "shop");
 }
 
 TEST(GameClock, AFreezeHoldsTimersAndTheClockFollowsTheScale)

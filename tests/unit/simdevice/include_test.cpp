@@ -137,6 +137,16 @@ TEST(ScenarioInclude, RefusesMistakesNamingTheFiles)
         {"broken JSON in an included file",
          {{"acts/boss.json", R"({"screens": [)"}},
          {"acts/boss.json: not valid JSON"}},
+        {"extension of an unknown screen: named with its file",
+         {{"acts/boss.json", R"({"screens": [{"name": "boss"}], "extend": [{"screen": "isle", "taps": []}]})"}},
+         {R"(acts/boss.json: extend[0].screen: no screen named "isle")"}},
+        {"extension leading nowhere",
+         {{"acts/boss.json", R"({"screens": [{"name": "boss"}],
+                                 "extend": [{"screen": "island", "taps": [{"rect": [0, 0, 1, 1], "goto": "lair"}]}]})"}},
+         {R"(acts/boss.json: extend[0].taps[0]: no screen named "lair")"}},
+        {"an extension only adds: no replacing a screen's settings",
+         {{"acts/boss.json", R"({"screens": [{"name": "boss"}], "extend": [{"screen": "island", "back": {"goto": "boss"}}]})"}},
+         {R"(acts/boss.json: extend[0]: unknown key "back")"}},
         {"include is not a list of names",
          {{"acts/boss.json", R"({"include": "x.json", "screens": [{"name": "boss"}]})"}},
          {"acts/boss.json: include: expected a list"}},
@@ -151,4 +161,46 @@ TEST(ScenarioInclude, RefusesMistakesNamingTheFiles)
         for (const QString &part : c.message)
             EXPECT_TRUE(err.contains(part)) << c.what << " -> " << qPrintable(err);
     }
+}
+
+// Each activity adds its way in to a shared screen from its own file; the additions follow the
+// screen's own entries, the including file's first, then its includes' in the order listed.
+TEST(ScenarioInclude, ExtensionsAppendToScreensOfOtherFiles)
+{
+    const Files files = {
+        {"top.json", R"({
+          "include": ["raid.json", "arena.json"],
+          "extend": [{"screen": "menu", "elements": [{"text": "Menu", "rect": [0, 50, 99, 69]}]}],
+          "screens": [{"name": "menu", "elements": [{"box": [0, 0, 9, 9]}],
+                       "taps": [{"name": "back", "rect": [0, 0, 9, 9], "goto": "menu"}], "back": {"goto": "menu"}}]
+        })"},
+        {"raid.json", R"({
+          "screens": [{"name": "raid"}],
+          "extend": [{"screen": "menu", "elements": [{"template": "Raid.bmp", "in": [10, 0, 19, 9]}],
+                      "taps": [{"name": "to-raid", "rect": [10, 0, 19, 9], "goto": "raid"}]}]
+        })"},
+        {"arena.json", R"({
+          "screens": [{"name": "arena"}],
+          "extend": [{"screen": "menu", "taps": [{"name": "to-arena", "rect": [20, 0, 29, 9], "goto": "arena"}]},
+                     {"screen": "raid", "taps": [{"name": "raid-to-arena", "rect": [0, 0, 9, 9], "goto": "arena"}]}]
+        })"},
+    };
+    QTemporaryDir dir;
+    QString err;
+    const auto s = loadFiles(dir, files, &err);
+    ASSERT_TRUE(s.has_value()) << qPrintable(err);
+
+    const Screen *menu = s->screen("menu");
+    ASSERT_TRUE(menu);
+    QStringList taps;
+    for (const TapArea &t : menu->taps)
+        taps << t.name;
+    EXPECT_EQ(taps, QStringList({"back", "to-raid", "to-arena"}));
+    ASSERT_EQ(menu->elements.size(), 3);
+    EXPECT_EQ(menu->elements[0].kind, Element::Kind::Box);
+    EXPECT_EQ(menu->elements[1].text, "Menu");
+    EXPECT_EQ(menu->elements[2].templateName, "Raid.bmp");
+    EXPECT_TRUE(menu->back.has_value()) << "the screen's own settings stay";
+    ASSERT_EQ(s->screen("raid")->taps.size(), 1) << "an included file may extend its sibling's screen";
+    EXPECT_EQ(s->screen("raid")->taps[0].action.gotoScreen, "arena");
 }
