@@ -92,7 +92,6 @@ protected:
         if (!oldHome.isEmpty())
             qputenv("HOME", oldHome);
     }
-    QList<QJsonObject> trace() const { return traceFile.read(); }
     bool waitTrace(const simtest::EventMatch &pred) const { return traceFile.waitFor(pred, 5000); }
 
     QTemporaryDir dir;
@@ -123,7 +122,7 @@ TEST_F(DeviceOnSim, TapsDragsTextAndGameControlReachThePhone)
     EXPECT_TRUE(waitTrace([](const QJsonObject &o) {
         return o["event"] == "command" && o["argv"].toArray() == QJsonArray({"input", "text", "it's a; reboot -p"});
     }));
-    for (const QJsonObject &o : trace())
+    for (const QJsonObject &o : traceFile.ofKind("command"))
         EXPECT_NE(o["argv"].toArray().first().toString(), "reboot");
 
     GameControl game(adb);
