@@ -3,13 +3,11 @@
 #include "engine/framework.h"
 #include "engine/refill.h"
 #include "engine/bot.h"
-#include "settings/localdb.h"
+#include "settings/taskrepository.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
 #include "core/log.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace qv {
 
@@ -45,46 +43,26 @@ void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
 
 std::optional<TaskRow> Dispatcher::firstTask() const
 {
-    LocalDb &db = LocalDb::instance();
-    if (!db.isOpen())
+    const TaskRepository tasks = TaskRepository::local();
+    if (!tasks.isOpen())
         return std::nullopt;
-    QSqlQuery q(db.database());
-    if (!q.exec(QStringLiteral("select Indice, Ordem, ID_Modulo, ID_SubModulo, Quantidade from tarefas order by Ordem limit 1"))) {
-        log::once(QStringLiteral("tasks-unreadable"), QStringLiteral("The task list cannot be read: ") + q.lastError().text());
-        return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    TaskRow r;
-    r.Indice = q.value(0).toInt();
-    r.Ordem = q.value(1).toInt();
-    r.ID_Modulo = q.value(2).toInt();
-    r.ID_SubModulo = q.value(3).isNull() ? -1 : q.value(3).toInt();
-    r.Quantidade = q.value(4).toInt();
-    return r;
+    QString why;
+    const std::optional<TaskRow> row = tasks.first(&why);
+    if (!why.isEmpty())
+        log::once(QStringLiteral("tasks-unreadable"), QStringLiteral("The task list cannot be read: ") + why);
+    return row;
 }
 
-int Dispatcher::taskCount() const
-{
-    LocalDb &db = LocalDb::instance();
-    if (!db.isOpen())
-        return 0;
-    QSqlQuery q(db.database());
-    if (!q.exec(QStringLiteral("select count(*) from tarefas")) || !q.next())
-        return 0;
-    return q.value(0).toInt();
-}
+int Dispatcher::taskCount() const { return TaskRepository::local().count(); }
 
 bool Dispatcher::deleteTask(int indice)
 {
-    LocalDb &db = LocalDb::instance();
-    if (!db.isOpen())
+    TaskRepository tasks = TaskRepository::local();
+    if (!tasks.isOpen())
         return false;
-    QSqlQuery q(db.database());
-    q.prepare(QStringLiteral("delete from tarefas where Indice = ?"));
-    q.addBindValue(indice);
-    if (!q.exec()) {
-        log::warning(QStringLiteral("A task could not be removed from the list: ") + q.lastError().text());
+    QString why;
+    if (!tasks.remove(indice, &why)) {
+        log::warning(QStringLiteral("A task could not be removed from the list: ") + why);
         return false;
     }
     return true;

@@ -4,10 +4,7 @@
 #include "settings/settings.h"
 #include "core/translations.h"
 
-#include <QSqlError>
 #include <algorithm>
-#include <QSqlQuery>
-#include <QVariant>
 
 namespace qv::taskeditor {
 
@@ -91,79 +88,31 @@ BuildResult buildTask(const EditorChoice &c)
 
 // --- The table -----------------------------------------------------------------------------------
 
-namespace {
-
-bool fail(QString *error, const QString &why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
-
-} // namespace
-
-QList<TaskRow> loadTasks(const QSqlDatabase &db, QString *error)
-{
-    QList<TaskRow> rows;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select Indice, Ordem, ID_Modulo, ID_SubModulo, Quantidade from tarefas "
-                               "order by Ordem, Indice"))) {
-        fail(error, q.lastError().text());
-        return rows;
-    }
-    while (q.next()) {
-        TaskRow r;
-        r.Indice = q.value(0).toInt();
-        r.Ordem = q.value(1).toInt();
-        r.ID_Modulo = q.value(2).toInt();
-        r.ID_SubModulo = q.value(3).isNull() ? -1 : q.value(3).toInt();
-        r.Quantidade = q.value(4).toInt();
-        rows << r;
-    }
-    return rows;
-}
+QList<TaskRow> loadTasks(const QSqlDatabase &db, QString *error) { return TaskRepository(db).list(error); }
 
 std::optional<int> addTask(const QSqlDatabase &db, const NewTask &t, QString *error)
 {
+    TaskRepository tasks(db);
     QString why;
-    const QList<TaskRow> rows = loadTasks(db, &why);
+    const QList<TaskRow> rows = tasks.list(&why);
     if (!why.isEmpty()) {
-        fail(error, why);
+        if (error)
+            *error = why;
         return std::nullopt;
     }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("insert into tarefas (Ordem, ID_Modulo, TxtModulo, ID_SubModulo, TxtSubModulo, "
-                             "Quantidade, TxtQtd) values (?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(nextOrdem(rows));
-    q.addBindValue(t.ID_Modulo);
-    q.addBindValue(t.TxtModulo);
-    q.addBindValue(t.ID_SubModulo ? QVariant(*t.ID_SubModulo) : QVariant(QMetaType(QMetaType::Int)));
-    q.addBindValue(t.ID_SubModulo ? QVariant(t.TxtSubModulo) : QVariant(QMetaType(QMetaType::QString)));
-    q.addBindValue(t.Quantidade);
-    q.addBindValue(t.TxtQtd);
-    if (!q.exec()) {
-        fail(error, q.lastError().text());
-        return std::nullopt;
-    }
-    return q.lastInsertId().toInt();
+    return tasks.insert(nextOrdem(rows), t, error);
 }
 
-bool deleteTask(const QSqlDatabase &db, int indice, QString *error)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("delete from tarefas where Indice = ?"));
-    q.addBindValue(indice);
-    if (!q.exec())
-        return fail(error, q.lastError().text());
-    return true;
-}
+bool deleteTask(const QSqlDatabase &db, int indice, QString *error) { return TaskRepository(db).remove(indice, error); }
 
 std::optional<int> moveTaskRow(const QSqlDatabase &db, int indice, MoveDirection dir, QString *error)
 {
+    TaskRepository tasks(db);
     QString why;
-    const QList<TaskRow> before = loadTasks(db, &why);
+    const QList<TaskRow> before = tasks.list(&why);
     if (!why.isEmpty()) {
-        fail(error, why);
+        if (error)
+            *error = why;
         return std::nullopt;
     }
     int current = -1;
@@ -175,32 +124,17 @@ std::optional<int> moveTaskRow(const QSqlDatabase &db, int indice, MoveDirection
     if (!moved)
         return std::nullopt;
 
-    // Both rows (or, after renumbering, every row) change together or not at all.
-    QSqlDatabase conn = db;
-    if (!conn.transaction()) {
-        fail(error, conn.lastError().text());
-        return std::nullopt;
-    }
+    // Only the rows whose position changed are written; both (or, after renumbering, every one)
+    // change together or not at all.
+    QList<TaskRow> changed;
     for (const TaskRow &row : after) {
         const auto old = std::find_if(before.begin(), before.end(),
                                       [&](const TaskRow &b) { return b.Indice == row.Indice; });
-        if (old != before.end() && old->Ordem == row.Ordem)
-            continue;
-        QSqlQuery q(conn);
-        q.prepare(QStringLiteral("update tarefas set Ordem = ? where Indice = ?"));
-        q.addBindValue(row.Ordem);
-        q.addBindValue(row.Indice);
-        if (!q.exec()) {
-            fail(error, q.lastError().text());
-            conn.rollback();
-            return std::nullopt;
-        }
+        if (old == before.end() || old->Ordem != row.Ordem)
+            changed << row;
     }
-    if (!conn.commit()) {
-        fail(error, conn.lastError().text());
-        conn.rollback();
+    if (!tasks.setOrder(changed, error))
         return std::nullopt;
-    }
     return moved;
 }
 

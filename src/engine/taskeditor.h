@@ -54,16 +54,8 @@ EditorView editorView(int task, const Settings &settings);
 // widgets that live outside the settings (unit word, "Add").
 EditorView CriaSubTarefas(Settings &settings);
 
-// The row "Add" writes, without its position.
-struct NewTask {
-    int ID_Modulo = 0;
-    QString TxtModulo;
-    std::optional<int> ID_SubModulo; // empty: stored as NULL
-    QString TxtSubModulo;
-    int Quantidade = 0;
-    QString TxtQtd;                  // "3 Refill"
-    bool operator==(const NewTask &o) const = default;
-};
+// The row "Add" writes, without its position (kept beside the table's SQL).
+using qv::NewTask;
 
 struct EditorChoice {
     int task = -1;

@@ -2,6 +2,8 @@
 // Task-list arithmetic and the dispatcher's order, without the database or the screen. The table
 // `tarefas` keeps the rows; these functions decide their positions and what the dispatcher runs
 // next, so the window and the engine only carry the decisions out.
+#include "settings/taskrepository.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,13 +13,7 @@ namespace qv {
 
 // --- Rows and their order -----------------------------------------------------------------------
 
-struct TaskRow {
-    int Indice = 0;   // row identity (assigned by the database)
-    int Ordem = 0;    // position
-    int ID_Modulo = 0;
-    int ID_SubModulo = -1; // -1: no sub-choice
-    int Quantidade = 0;
-};
+// TaskRow (Indice, Ordem, ID_Modulo, ID_SubModulo, Quantidade) lives with the table's SQL.
 
 constexpr int kOrdemStep = 100;
 

@@ -139,14 +139,7 @@ bool isTaskDatabase(const QString &path, QString *error)
             *error = path + " is not an SQLite database";
         return false;
     }
-    return withConnection(path, true, error, [&](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        if (q.exec(LocalDb::SQL_Tarefas))
-            return true;
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    });
+    return withConnection(path, true, error, [&](QSqlDatabase &db) { return TaskRepository(db).readable(error); });
 }
 
 bool ensureTemplateDatabase(const QString &dir, QString *error)
@@ -207,12 +200,8 @@ bool LocalDb::open(const QString &path, QString *error)
     }
     if (ok)
         ok = applySchema(db, &why);
-    if (ok) {
-        QSqlQuery q(db);
-        ok = q.exec(SQL_Tarefas);
-        if (!ok)
-            why = q.lastError().text();
-    }
+    if (ok)
+        ok = TaskRepository(db).readable(&why);
     if (!ok) {
         log::warning(QString("local database %1: %2").arg(path, why));
         if (error)

@@ -2,6 +2,8 @@
 // The profile's local database: one SQLite file per profile holding the task list (`tarefas`).
 // Files lie in the data folder: <Instancia>.db, or <DispositivoFile>.db without an instance; the
 // rune and artifact filter databases use the same naming with "Filtro.db" / "FiltroArtef.db".
+#include "settings/taskrepository.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -33,7 +35,7 @@ class LocalDb : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *ConnectionName = "conexaoDBLOCAL";
-    static constexpr const char *SQL_Tarefas = "select * from tarefas order by Ordem";
+    static constexpr const char *SQL_Tarefas = TaskRepository::kAllRows;
     static constexpr const char *TemplateName = "QuorvaDB.db";
 
     static LocalDb &instance();

@@ -1,19 +1,12 @@
 #include "support/enginesim.h"
 
-#include "core/datadir.h"
-#include "core/runstate.h"
 #include "settings/tdm.h"
-#include "core/timescale.h"
-#include "vision/vision.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace enginetest {
 
@@ -31,7 +24,6 @@ EngineSim::~EngineSim()
         sim_.waitForFinished(5000);
     }
     qputenv("HOME", oldHome_);
-    qv::setTimeScale(1.0);
 }
 
 bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString *error)
@@ -84,14 +76,8 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
     if (!simPort_)
         return fail(QStringLiteral("simulator never said where it listens"));
 
-    qv::setTimeScale(timeScale);
-    qv::setDataDir(dataDir());
-    qv::Tdm &dm = qv::dm();
-    dm.QuorvaDir = dataDir();
-    dm.setDevice(serial());
-    adbPort_ = dm.Porta;
-    qv::resetRunStateAtWindowShow(dataDir() + QStringLiteral("img/"));
-    qv::vision().cache().clear();
+    globals_.pointAt(dataDir(), serial(), timeScale);
+    adbPort_ = qv::dm().Porta;
     return true;
 }
 
@@ -113,44 +99,6 @@ int EngineSim::runCli(const QStringList &args, QString *out, int timeoutMs)
     }
     *out = QString::fromUtf8(p.readAll());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-QList<QJsonObject> EngineSim::trace() const
-{
-    QList<QJsonObject> events;
-    QFile f(dir_.filePath(QStringLiteral("trace.jsonl")));
-    if (!f.open(QIODevice::ReadOnly))
-        return events;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (!line.isEmpty())
-            events.append(QJsonDocument::fromJson(line).object());
-    return events;
-}
-
-bool EngineSim::waitTrace(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs) const
-{
-    return waitFor([&] { return indexOf(trace(), pred) >= 0; }, timeoutMs);
-}
-
-int EngineSim::indexOf(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred, int from)
-{
-    for (int i = qMax(0, from); i < events.size(); ++i)
-        if (pred(events.at(i)))
-            return i;
-    return -1;
-}
-
-bool waitFor(const std::function<bool()> &pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 } // namespace enginetest

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/enginefixture.h"
+#include "support/trace.h"
+
 namespace enginetest {
 
 class EngineSim {
@@ -28,11 +31,13 @@ public:
     QString homeDir() const { return dir_.filePath(QStringLiteral("home")); }
     QString adbPort() const { return adbPort_; }
 
-    QList<QJsonObject> trace() const;
-    bool waitTrace(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs) const;
-    // Index of the first event after `from` that matches, or -1.
-    static int indexOf(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred,
-                       int from = 0);
+    simtest::TraceReader traceReader() const { return simtest::TraceReader(dir_.filePath(QStringLiteral("trace.jsonl"))); }
+    QList<QJsonObject> trace() const { return traceReader().read(); }
+    bool waitTrace(const simtest::EventMatch &pred, int timeoutMs) const { return traceReader().waitFor(pred, timeoutMs); }
+    static int indexOf(const QList<QJsonObject> &events, const simtest::EventMatch &pred, int from = 0)
+    {
+        return simtest::indexOf(events, pred, from);
+    }
 
     // Runs quorvantix-cli with the test's data folder and HOME; stdout in `out`.
     int runCli(const QStringList &args, QString *out, int timeoutMs = 120000);
@@ -43,9 +48,10 @@ private:
     quint16 simPort_ = 0;
     QString adbPort_;
     QByteArray oldHome_;
+    EngineGlobals globals_; // after dir_: put back before the folder goes
 };
 
 // Processes events until `pred` holds or the time runs out.
-bool waitFor(const std::function<bool()> &pred, int timeoutMs);
+inline bool waitFor(const std::function<bool()> &pred, int timeoutMs) { return simtest::waitUntil(pred, timeoutMs); }
 
 } // namespace enginetest

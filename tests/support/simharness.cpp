@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -143,29 +142,11 @@ bool SimHarness::connect(int attempts)
     return false;
 }
 
-QList<QJsonObject> SimHarness::trace() const
-{
-    QList<QJsonObject> out;
-    QFile f(dir_.filePath(QStringLiteral("trace.jsonl")));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (!line.isEmpty())
-            out.append(QJsonDocument::fromJson(line).object());
-    return out;
-}
+QList<QJsonObject> SimHarness::trace() const { return traceReader().read(); }
 
 bool SimHarness::waitTrace(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs) const
 {
-    QElapsedTimer t;
-    t.start();
-    do {
-        for (const QJsonObject &o : trace())
-            if (pred(o))
-                return true;
-        QThread::msleep(50);
-    } while (t.elapsed() < timeoutMs);
-    return false;
+    return traceReader().waitFor(pred, timeoutMs);
 }
 
 QByteArray SimHarness::simStderr() { return sim_.readAllStandardError(); }

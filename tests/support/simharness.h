@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/trace.h"
+
 namespace simtest {
 
 struct AdbResult {
@@ -39,6 +41,7 @@ public:
     AdbResult device(const QStringList &args, int timeoutMs = 20000); // adds -s serial
     bool connect(int attempts = 20);
 
+    TraceReader traceReader() const { return TraceReader(dir_.filePath(QStringLiteral("trace.jsonl"))); }
     QList<QJsonObject> trace() const;
     // Polls the trace until `pred` holds for one event (true) or the time runs out (false).
     bool waitTrace(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs = 5000) const;

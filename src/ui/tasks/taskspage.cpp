@@ -3,6 +3,7 @@
 #include "engine/taskeditor.h"
 #include "settings/localdb.h"
 #include "settings/settings.h"
+#include "settings/taskrepository.h"
 #include "settings/tasksets.h"
 #include "core/translations.h"
 #include "ui/main/traduzir.h"
@@ -28,10 +29,6 @@
 
 namespace qv::ui {
 namespace {
-
-// The grid's order: the dispatcher takes the lowest Ordem first; equal positions keep the order
-// in which the rows were added.
-constexpr const char *kGridQuery = "select * from tarefas order by Ordem, Indice";
 
 struct Column {
     const char *name;
@@ -191,7 +188,8 @@ void TasksPage::refresh()
         OrganizaBotoes();
         return;
     }
-    model_->setQuery(QString::fromLatin1(kGridQuery), db.database());
+    // The grid's order is the dispatcher's: lowest Ordem first, equal positions in the order added.
+    model_->setQuery(QString::fromLatin1(TaskRepository::kGridQuery), db.database());
     while (model_->canFetchMore())
         model_->fetchMore();
     if (model_->lastError().isValid())

@@ -2,8 +2,6 @@
 // run phase, engine texts reach the window, the active page stays in step, hot keys and the tray
 // act only through enabled buttons, and the shutdown notice can be cancelled.
 #include "engine/bot.h"
-#include "app/compose/activities.h"
-#include "core/datadir.h"
 #include "settings/localdb.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
@@ -15,9 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "support/enginefixture.h"
 
 using namespace qv;
 using qv::ui::RunBinding;
@@ -27,7 +26,7 @@ using qv::ui::TfrmMain;
 namespace {
 
 struct RunBindingTest : ::testing::Test {
-    QTemporaryDir dir;
+    enginetest::EngineFixture env;
     std::unique_ptr<Bot> bot;
     std::unique_ptr<TfrmMain> w;
     std::unique_ptr<RunBinding> binding;
@@ -36,14 +35,9 @@ struct RunBindingTest : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        setDataDir(dir.path() + "/");
-        dm().QuorvaDir = dir.path() + "/";
-        dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
-        QString error;
-        ASSERT_TRUE(LocalDb::instance().open(dir.filePath("tasks.db"), &error)) << qPrintable(error);
-        bot = makeEngine();
+        ASSERT_TRUE(env.init());
+        ASSERT_TRUE(env.openTaskDatabase());
+        bot = env.makeEngine();
         bot->setShutdownAction([this] { ++shutdowns; });
         bot->setShutdownCancel([this] { ++cancels; });
         bot->setMonitorPower([](bool) {});
@@ -61,7 +55,6 @@ struct RunBindingTest : ::testing::Test {
         binding.reset();
         w.reset();
         bot.reset();
-        LocalDb::instance().close();
     }
     QWidget *label(const char *button) { return w->findChild<QLabel *>(QString("lbl") + button); }
 };

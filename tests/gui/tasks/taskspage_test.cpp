@@ -1,6 +1,5 @@
 // The Tasks page on the real main window: editor, grid over the profile database, the row
 // buttons and their states, and saving and loading task sets in a temporary data folder.
-#include "core/datadir.h"
 #include "settings/localdb.h"
 #include "settings/settings.h"
 #include "settings/tdm.h"
@@ -18,10 +17,11 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "support/enginefixture.h"
 
 using namespace qv;
 using qv::ui::TasksPage;
@@ -31,14 +31,10 @@ class TasksPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        savedDir = dataDir();
-        saved = dm();
-        setDataDir(tmp.path());
-        dm().QuorvaDir = tmp.path() + "/";
+        ASSERT_TRUE(env.init());
         dm().Idioma = "EN";
         Translations::instance().setLanguage("EN");
-        ASSERT_TRUE(LocalDb::instance().open(tmp.filePath("dev-1.db")));
+        ASSERT_TRUE(env.openTaskDatabase("dev-1.db"));
 
         w = std::make_unique<TfrmMain>(settings);
         page = w->tasksPage();
@@ -64,10 +60,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        LocalDb::instance().close();
         Translations::instance().setLanguage("EN");
-        dm() = saved;
-        setDataDir(savedDir);
     }
 
     // The user picks an activity in the list.
@@ -115,9 +108,7 @@ protected:
             .arg(page->BtnSubirOrdem()->isEnabled() ? "^" : "-");
     }
 
-    QTemporaryDir tmp;
-    QString savedDir;
-    Tdm saved;
+    enginetest::EngineFixture env; // the data folder, the session and the task database
     Settings settings;
     std::unique_ptr<TfrmMain> w;
     TasksPage *page = nullptr;
@@ -278,7 +269,7 @@ TEST_F(TasksPageTest, SavesAndLoadsTaskSets)
     click(page->btnSalvarTarefas());
     EXPECT_EQ(questions.last(), "Save tasks | Enter a name for the task set:");
     EXPECT_EQ(messages.last(), "Tasks successfully saved!");
-    const QString saved = tmp.filePath("Tasks/weekend.tsk");
+    const QString saved = env.filePath("Tasks/weekend.tsk");
     ASSERT_TRUE(QFile::exists(saved));
 
     // The list changes, then the saved set comes back.
@@ -288,7 +279,7 @@ TEST_F(TasksPageTest, SavesAndLoadsTaskSets)
     fileAnswer = saved;
     click(page->btnCarregarTarefas());
     EXPECT_EQ(questions.last(), "Choose the saved task | *.tsk");
-    EXPECT_EQ(chosenFolder, tmp.filePath("Tasks") + "/");
+    EXPECT_EQ(chosenFolder, env.filePath("Tasks") + "/");
     EXPECT_EQ(messages.last(), "Tasks successfully loaded!");
     EXPECT_EQ(gridRows(), before);
     EXPECT_EQ(dbRows().size(), 2);
@@ -302,7 +293,7 @@ TEST_F(TasksPageTest, SavesAndLoadsTaskSets)
     click(page->btnSalvarTarefas());
     EXPECT_EQ(messages.last(),
               "The name may not contain slashes, \"..\" or control characters. The tasks have not been saved.");
-    EXPECT_FALSE(QFile::exists(tmp.filePath("outside.tsk")));
+    EXPECT_FALSE(QFile::exists(env.filePath("outside.tsk")));
     fileAnswer.clear();
     click(page->btnCarregarTarefas());
     EXPECT_EQ(messages.last(), "Choose a file before proceeding");

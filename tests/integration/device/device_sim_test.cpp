@@ -9,10 +9,8 @@
 #include "core/store.h"
 #include "core/timescale.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "support/simharness.h"
+#include "support/trace.h"
 
 using namespace qv;
 
@@ -93,30 +92,10 @@ protected:
         if (!oldHome.isEmpty())
             qputenv("HOME", oldHome);
     }
-    QList<QJsonObject> trace() const
-    {
-        QList<QJsonObject> out;
-        QFile f(dir.filePath("trace.jsonl"));
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray &l : f.readAll().split('\n'))
-                if (!l.isEmpty())
-                    out << QJsonDocument::fromJson(l).object();
-        return out;
-    }
-    bool waitTrace(const std::function<bool(const QJsonObject &)> &pred)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000) {
-            for (const QJsonObject &o : trace())
-                if (pred(o))
-                    return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
+    bool waitTrace(const simtest::EventMatch &pred) const { return traceFile.waitFor(pred, 5000); }
 
     QTemporaryDir dir;
+    simtest::TraceReader traceFile{dir.filePath("trace.jsonl")};
     QByteArray oldHome;
     QProcess sim;
     quint16 simPort = 0, adbPort = 0;
@@ -143,7 +122,7 @@ TEST_F(DeviceOnSim, TapsDragsTextAndGameControlReachThePhone)
     EXPECT_TRUE(waitTrace([](const QJsonObject &o) {
         return o["event"] == "command" && o["argv"].toArray() == QJsonArray({"input", "text", "it's a; reboot -p"});
     }));
-    for (const QJsonObject &o : trace())
+    for (const QJsonObject &o : traceFile.ofKind("command"))
         EXPECT_NE(o["argv"].toArray().first().toString(), "reboot");
 
     GameControl game(adb);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace enginetest;
+using simtest::indexOf;
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_F(EngineRun, StartLaunchesTheGameAndTheWatchdogClosesBannerAndNetworkError)
     ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "close-banner"); }, 60000));
     ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "retry"); }, 60000));
     const auto events = sim.trace();
-    const int launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); });
-    const int island = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); });
+    const int launch = indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); });
+    const int island = indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); });
     ASSERT_GE(launch, 0) << "the game was never launched from the home screen";
     EXPECT_GT(island, launch);
     EXPECT_EQ(bot->phase(), qv::RunPhase::Running);
@@ -160,8 +161,8 @@ TEST_F(EngineRun, AnActivityEndsThroughTheWalkHomeFromAMenuAndTheEmptyListFinish
     EXPECT_TRUE(waitFor(
         [&] {
             const auto events = sim.trace();
-            const int into = EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "battle"); });
-            return into >= 0 && EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "back"); }, into) > into;
+            const int into = indexOf(events, [](const QJsonObject &o) { return isTap(o, "battle"); });
+            return into >= 0 && indexOf(events, [](const QJsonObject &o) { return isTap(o, "back"); }, into) > into;
         },
         10000));
     EXPECT_GE(bot->watchdog().lastHomePasses(), 2);
@@ -199,10 +200,10 @@ TEST_F(EngineRun, AFrozenGameIsRestartedAndTheActivityGoesOn)
     waitFor(
         [&] {
             const auto events = sim.trace();
-            frozen = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "stage"); });
-            stop = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "force-stop"); }, frozen);
-            launch = EngineSim::indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); }, stop);
-            island = EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); }, launch);
+            frozen = indexOf(events, [](const QJsonObject &o) { return isScreen(o, "stage"); });
+            stop = indexOf(events, [](const QJsonObject &o) { return isCommand(o, "force-stop"); }, frozen);
+            launch = indexOf(events, [](const QJsonObject &o) { return isCommand(o, "monkey"); }, stop);
+            island = indexOf(events, [](const QJsonObject &o) { return isScreen(o, "main"); }, launch);
             return frozen >= 0 && stop > frozen && launch > stop && island > launch;
         },
         10000);
@@ -296,7 +297,7 @@ TEST_F(EngineRun, HeadlessRunRefusesBadSettingsBeforeAnythingStarts)
         EXPECT_NE(code, 0) << c.why;
         EXPECT_FALSE(out.contains("summary:")) << c.why;
     }
-    EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1);
+    EXPECT_EQ(indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1);
 }
 
 TEST_F(EngineRun, StartOnABattleScreenHandsStraightToTheRunStep)
@@ -328,7 +329,7 @@ TEST_F(EngineRun, StartOnABattleScreenHandsStraightToTheRunStep)
     bot->start();
     ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 30000));
     EXPECT_EQ(runSteps, 1);
-    EXPECT_EQ(EngineSim::indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1)
+    EXPECT_EQ(indexOf(sim.trace(), [](const QJsonObject &o) { return o["event"] == "tap"; }), -1)
         << "nothing needed a tap";
 }
 

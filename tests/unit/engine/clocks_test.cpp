@@ -1,30 +1,26 @@
 // The two clocks that run beside the automation, carried out on a Bot without a device.
 #include "engine/bot.h"
 #include "core/clock.h"
-#include "core/datadir.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/enginefixture.h"
 
 using namespace qv;
 
 namespace {
 
 struct BotClocks : ::testing::Test {
-    QTemporaryDir dir;
+    enginetest::EngineFixture env;
     std::unique_ptr<Bot> bot;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        setDataDir(dir.path() + "/");
-        dm().QuorvaDir = dir.path() + "/";
-        dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
-        bot = std::make_unique<Bot>();
+        ASSERT_TRUE(env.init());
+        bot = env.makeEngine();
         Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(6, 30, 10)));
     }
     void TearDown() override

@@ -1,18 +1,17 @@
 // The task dispatcher and the "When finish" action on a Bot without a device: screenshots fail,
 // so nothing is ever seen or tapped, and only the decisions show.
 #include "engine/activity.h"
-#include "app/compose/activities.h"
 #include "engine/dispatcher.h"
 #include "engine/bot.h"
-#include "core/datadir.h"
 #include "settings/localdb.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
 #include "engine/watchdog.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/enginefixture.h"
 
 using namespace qv;
 
@@ -31,7 +30,7 @@ struct FakeJobs : SideJobs {
 };
 
 struct DispatcherTest : ::testing::Test {
-    QTemporaryDir dir;
+    enginetest::EngineFixture env;
     std::unique_ptr<Bot> bot;
     FakeJobs *jobs = nullptr;
     int shutdowns = 0;
@@ -39,14 +38,9 @@ struct DispatcherTest : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        setDataDir(dir.path() + "/");
-        dm().QuorvaDir = dir.path() + "/";
-        dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
-        QString error;
-        ASSERT_TRUE(LocalDb::instance().open(dir.filePath("tasks.db"), &error)) << qPrintable(error);
-        bot = makeEngine();
+        ASSERT_TRUE(env.init());
+        ASSERT_TRUE(env.openTaskDatabase());
+        bot = env.makeEngine();
         auto j = std::make_unique<FakeJobs>();
         jobs = j.get();
         bot->setSideJobs(std::move(j));
@@ -55,11 +49,7 @@ struct DispatcherTest : ::testing::Test {
         bot->setMonitorPower([this](bool off) { monitor << off; });
         runState().Stoped = false;
     }
-    void TearDown() override
-    {
-        bot.reset();
-        LocalDb::instance().close();
-    }
+    void TearDown() override { bot.reset(); }
     void addTask(int ordem, int modulo, QVariant sub, int qty)
     {
         QSqlQuery q(LocalDb::instance().database());

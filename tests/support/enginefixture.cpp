@@ -1,0 +1,56 @@
+#include "support/enginefixture.h"
+
+#include "app/compose/activities.h"
+#include "core/datadir.h"
+#include "core/timescale.h"
+#include "engine/bot.h"
+#include "settings/localdb.h"
+#include "vision/vision.h"
+
+namespace enginetest {
+
+EngineGlobals::EngineGlobals()
+    : savedDir_(qv::dataDir()), savedDm_(qv::dm()), savedRun_(qv::runState()), savedScale_(qv::timeScale())
+{
+}
+
+EngineGlobals::~EngineGlobals()
+{
+    qv::LocalDb::instance().close();
+    qv::vision().cache().clear();
+    qv::setTimeScale(savedScale_);
+    qv::runState() = savedRun_;
+    qv::dm() = savedDm_;
+    qv::setDataDir(savedDir_);
+}
+
+void EngineGlobals::pointAt(const QString &dataDir, const QString &serial, double timeScale)
+{
+    qv::setTimeScale(timeScale);
+    qv::setDataDir(dataDir);
+    qv::Tdm &dm = qv::dm();
+    dm.QuorvaDir = qv::dataDir(); // with the trailing '/'
+    dm.setDevice(serial);
+    qv::resetRunStateAtWindowShow(qv::dataDir() + QStringLiteral("img/"));
+    qv::vision().cache().clear();
+}
+
+::testing::AssertionResult EngineFixture::init(const QString &serial, double timeScale)
+{
+    if (!dir_.isValid())
+        return ::testing::AssertionFailure() << "no temporary folder: " << qPrintable(dir_.errorString());
+    globals_.pointAt(dataDir(), serial, timeScale);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EngineFixture::openTaskDatabase(const QString &fileName)
+{
+    QString error;
+    if (!qv::LocalDb::instance().open(filePath(fileName), &error))
+        return ::testing::AssertionFailure() << "the task database does not open: " << qPrintable(error);
+    return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<qv::Bot> EngineFixture::makeEngine() const { return qv::makeEngine(); }
+
+} // namespace enginetest
