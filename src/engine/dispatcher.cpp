@@ -1,4 +1,5 @@
 #include "engine/dispatcher.h"
+#include "vision/screens.h"
 
 #include "engine/framework.h"
 #include "engine/refill.h"
@@ -14,13 +15,14 @@
 namespace qv {
 
 namespace {
-constexpr TemplateSearch kBackMap{"Back-MAP.bmp", 50, searchRect(1177, 633, 1246, 698)};
-constexpr TemplateSearch kEnergy{"SW-PegarEnergy.bmp", 50, searchRect(119, 130, 1189, 578)};
-constexpr TemplateSearch kProfileWindow{"SW-PerfilWindow.bmp", 30, searchRect(598, 46, 641, 57)};
-const bool kRegistered = registerSearches("Task dispatcher", {kBackMap, kEnergy, kProfileWindow});
+constexpr TemplateSearch kBackMap = screens::kBackMAP;
+constexpr TemplateSearch kEnergy = screens::kSWPegarEnergy;
+constexpr TemplateSearch kProfileWindow = screens::kSWPerfilWindow;
 
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 } // namespace
+
+QList<TemplateSearch> dispatcherSearches() { return {kBackMap, kEnergy, kProfileWindow}; }
 
 // --- Side jobs that do not exist yet -------------------------------------------------------------
 

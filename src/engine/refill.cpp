@@ -1,4 +1,5 @@
 #include "engine/refill.h"
+#include "vision/screens.h"
 
 #include "engine/framework.h"
 #include "engine/dispatcher.h"
@@ -16,19 +17,15 @@ namespace {
 constexpr TemplateSearch kEnergiaBau{"EnergiaBau.bmp", 30, searchRect(710, 430, 738, 449)};
 constexpr TemplateSearch kEnergiaBauRaid{"Rift-AutoFarm-EnergiaBau.bmp", 20, searchRect(705, 452, 752, 479)};
 constexpr TemplateSearch kGiftScreen{"Refil-GiftScreen.bmp", 30, searchRect(587, 115, 618, 132)};
-constexpr TemplateSearch kClosePurchase{"ClosePurchase.bmp", 20, searchRect(600, 602, 635, 629)};
-constexpr TemplateSearch kEndCrystal{"SW-EndCrystalScreen.bmp", 20, searchRect(676, 243, 736, 268)};
+constexpr TemplateSearch kClosePurchase = screens::kClosePurchase;
+constexpr TemplateSearch kEndCrystal = screens::kSWEndCrystalScreen;
 constexpr TemplateSearch kRechargeArena{"RefilRechargeArena.bmp", 75, searchRect(113, 203, 1167, 246)};
 constexpr TemplateSearch kRechargeSocial{"RefilRechargeSocialPoints.bmp", 30, searchRect(145, 209, 220, 243)};
 constexpr TemplateSearch kRecharge{"RefilRecharge.bmp", 30, searchRect(706, 211, 753, 233)};
-constexpr TemplateSearch kYesPurchase{"YesPurchase.bmp", 20, searchRect(494, 422, 533, 449)};
+constexpr TemplateSearch kYesPurchase = screens::kYesPurchase;
 constexpr TemplateSearch kOkPurchase{"OK-Purchase.bmp", 20, searchRect(614, 414, 654, 439)};
 constexpr TemplateSearch kSocialDisabled{"Refil-BuySocialPointsDisabled.bmp", 20, searchRect(531, 502, 557, 518)};
 constexpr TemplateSearch kSocialEnabled{"Refil-BuySocialPointsEnabled.bmp", 20, searchRect(531, 502, 557, 518)};
-const bool kRegistered = registerSearches("Energy refill", {kEnergiaBau, kEnergiaBauRaid, kGiftScreen, kClosePurchase,
-                                                            kEndCrystal, kRechargeArena, kRechargeSocial, kRecharge,
-                                                            kYesPurchase, kOkPurchase, kSocialDisabled, kSocialEnabled});
-
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 Ctl refillField(int tab)
@@ -53,6 +50,12 @@ SocialPoints &social()
     return s;
 }
 } // namespace
+
+QList<TemplateSearch> refillSearches()
+{
+    return {kEnergiaBau, kEnergiaBauRaid, kGiftScreen,  kClosePurchase, kEndCrystal,     kRechargeArena,
+            kRechargeSocial, kRecharge, kYesPurchase, kOkPurchase,    kSocialDisabled, kSocialEnabled};
+}
 
 // --- Pure parts -----------------------------------------------------------------------------------
 

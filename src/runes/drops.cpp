@@ -1,4 +1,5 @@
 #include "runes/drops.h"
+#include "vision/screens.h"
 
 #include "runes/filterstore.h"
 #include "runes/judge.h"
@@ -29,32 +30,32 @@ constexpr TemplateSearch kSellSelected2 = at("AutoFarm-SellSelected2.bmp", 20, 9
 constexpr TemplateSearch kYesSellSelected = at("AutoFarm-YesSellSelected.bmp", 20, 518, 426, 556, 441);
 constexpr TemplateSearch kYesSellSelectedB = at("AutoFarm-YesSellSelectedb.bmp", 20, 498, 461, 556, 480);
 constexpr TemplateSearch kOkDidntSelect = at("AutoFarm-okdidntselect.bmp", 20, 616, 420, 666, 436);
-constexpr TemplateSearch kReplay = at("AutoFarm-Replay.bmp", 20, 637, 605, 675, 632);
-constexpr TemplateSearch kEndRepeat = at("AutoFarm-EndRepeatBattle.bmp", 20, 585, 605, 623, 631);
+constexpr TemplateSearch kReplay = screens::kAutoFarmReplay;
+constexpr TemplateSearch kEndRepeat = screens::kAutoFarmEndRepeatBattle;
 constexpr TemplateSearch kEmptyTop = at("AutoFarm-SlotVazio.bmp", 30, 830, 255, 880, 268);
 constexpr TemplateSearch kEmptyBottom = at("AutoFarm-SlotVazio.bmp", 30, 830, 587, 880, 602);
 constexpr TemplateSearch kEmptyRow2 = at("AutoFarm-SlotVazio.bmp", 30, 830, 287, 880, 302);
-constexpr TemplateSearch kSellRune = at("AutoFarm-SellRune.bmp", 20, 506, 502, 556, 528);
+constexpr TemplateSearch kSellRune = screens::kAutoFarmSellRune;
 constexpr TemplateSearch kSellArtifact = at("AutoFarm-SellArtefato.bmp", 20, 506, 502, 556, 528);
 constexpr TemplateSearch kConvertArtifact = at("AutoFarm-ConvertArtef.bmp", 30, 676, 516, 743, 548);
 constexpr TemplateSearch kPowerUpRune = at("AutoFarm-PowerUpRune.bmp", 30, 676, 516, 743, 548);
 constexpr TemplateSearch kCloseRune = wholeScreen("AutoFarm-CloseRune.bmp");
 constexpr TemplateSearch kOkRune = wholeScreen("AutoFarm-OKRune.bmp");
 constexpr TemplateSearch kOkGrind = at("AutoFarm-OKGrind.bmp", 20, 615, 517, 654, 541);
-constexpr TemplateSearch kRuneCloseUp = at("Runa-CloseButtonPowerUp.bmp", 20, 597, 646, 634, 672);
-constexpr TemplateSearch kArtCloseUp = at("Artef-CloseButtonPowerUp.bmp", 20, 597, 646, 630, 674);
-constexpr TemplateSearch kUpResultOk = at("Runa-UpResultOK.bmp", 20, 758, 621, 797, 647);
-constexpr TemplateSearch kYesSellRune = at("YesSellRune.bmp", 20, 516, 468, 558, 481);
-constexpr TemplateSearch kYesSellGrind = at("YesSellGrind.bmp", 20, 491, 414, 530, 439);
-constexpr TemplateSearch kYesHighGrade = at("AutoFarm-YesSellHighGrade.bmp", 20, 491, 414, 532, 439);
-constexpr TemplateSearch kRaidEnchant = at("Raid-Enchant.bmp", 20, 721, 497, 774, 509);
-constexpr TemplateSearch kRaidSell = at("Raid-Sell.bmp", 20, 509, 478, 543, 496);
+constexpr TemplateSearch kRuneCloseUp = screens::kRunaCloseButtonPowerUp;
+constexpr TemplateSearch kArtCloseUp = screens::kArtefCloseButtonPowerUp;
+constexpr TemplateSearch kUpResultOk = screens::kRunaUpResultOK;
+constexpr TemplateSearch kYesSellRune = screens::kYesSellRune;
+constexpr TemplateSearch kYesSellGrind = screens::kYesSellGrind;
+constexpr TemplateSearch kYesHighGrade = screens::kAutoFarmYesSellHighGrade;
+constexpr TemplateSearch kRaidEnchant = screens::kRaidEnchant;
+constexpr TemplateSearch kRaidSell = screens::kRaidSell;
 constexpr TemplateSearch kRiftRaidSell = at("RiftRaidSell.bmp", 20, 506, 473, 546, 501);
-constexpr TemplateSearch kRainbowmon1 = at("OK-Rainbowmon.bmp", 20, 615, 528, 654, 552);
-constexpr TemplateSearch kRainbowmon2 = at("OK-Rainbowmon.bmp", 20, 615, 573, 654, 597);
-constexpr TemplateSearch kOkPerg = at("OK-Perg.bmp", 20, 615, 562, 654, 587);
-constexpr TemplateSearch kOkPieces = at("OK-Pieces.bmp", 20, 724, 487, 762, 512);
-constexpr TemplateSearch kOkCrystal = at("TOA-OKCrystal.bmp", 30, 613, 533, 664, 566);
+constexpr TemplateSearch kRainbowmon1 = screens::kOKRainbowmon;
+constexpr TemplateSearch kRainbowmon2 = screens::kOKRainbowmon2;
+constexpr TemplateSearch kOkPerg = screens::kOKPerg;
+constexpr TemplateSearch kOkPieces = screens::kOKPieces;
+constexpr TemplateSearch kOkCrystal = screens::kTOAOKCrystal;
 constexpr TemplateSearch kRiftResults = at("Rift-AutoFarm-RepeatResults.bmp", 30, 149, 149, 199, 167);
 // Power-up of a kept rune.
 constexpr TemplateSearch kRarity[4] = {{}, at("Runa-Raridade1.bmp", 30, 863, 193, 918, 233),
@@ -66,8 +67,8 @@ constexpr TemplateSearch kUpTo[4] = {at("Runa-UpTo3.bmp", 20, 310, 419, 331, 446
 constexpr QPoint kUpToTap[4] = {{311, 432}, {394, 432}, {475, 430}, {562, 433}};
 constexpr TemplateSearch kUpResultScreen = at("Runa-UpResultScreen.bmp", 20, 561, 59, 598, 84);
 // The single-drop panel of the dungeons (and of the activities that share its places).
-constexpr TemplateSearch kSingleSell1 = at("SellRune.bmp", 20, 506, 547, 550, 573);
-constexpr TemplateSearch kSingleSell2 = at("SellRune.bmp", 20, 506, 502, 550, 528);
+constexpr TemplateSearch kSingleSell1 = screens::kSellRune;
+constexpr TemplateSearch kSingleSell2 = screens::kSellRune2;
 
 // Searches relative to a slot's cell.
 TemplateSearch cellSearch(const char *file, int t, const QPoint &c, int dx1, int dy1, int dx2, int dy2)
@@ -121,7 +122,6 @@ bool registerAll()
         registerSearches("Drops: rift raid list, slot 1", {cellSearch(f, 30, r, 0, 0, 15, 26)});
     return true;
 }
-const bool kRegistered = registerDropSearches();
 
 const QList<QPoint> kRepeatPoints{{827, 270}, {929, 270}, {1032, 270}, {1135, 270}, {827, 373}, {929, 373},
                                   {1032, 373}, {1135, 373}, {827, 475}, {929, 475}, {1032, 475}, {1135, 475},
@@ -715,12 +715,18 @@ void DropHandler::fluxoGrindGem()
     const QPoint panel = findFirst({kRaidEnchant, kRaidSell});
     if (!found(panel))
         return;
+    sellOrKeepGrindGem(20);
+}
+
+void DropHandler::sellOrKeepGrindGem(int confirmPasses)
+{
     const GrindGemVerdict v = grindGem();
     fluxoFoto(!v.sell);
     if (v.sell) {
         clickIfFound(kRiftRaidSell);
         clickIfFound(kYesSellGrind);
-        for (int pass = 0; pass < 20 && sees(kYesSellGrind); ++pass) {
+        // The confirmation can come late: it is tapped again while it shows.
+        for (int pass = 0; pass < confirmPasses && sees(kYesSellGrind); ++pass) {
             if (stopped())
                 break;
             waitAdb();
@@ -836,24 +842,8 @@ bool DropHandler::ProcessaFimAutoFarmRaid(int slot)
         if (icon) {
             UltimoSlotUsado() = slot;
             tapFixed(c.x() + 25, c.y() + 25);
-            if (abrirSlot(c, true) && found(findFirst({kRaidEnchant, kRaidSell}))) {
-                const GrindGemVerdict v = grindGem();
-                fluxoFoto(!v.sell);
-                if (v.sell) {
-                    clickIfFound(kRiftRaidSell);
-                    clickIfFound(kYesSellGrind);
-                } else {
-                    if (found(findFirst({kRaidEnchant, kRaidSell})))
-                        tapFixed(856, 172);
-                    if (v.kind == 1)
-                        ++st_.Grinds;
-                    else if (v.kind == 2)
-                        ++st_.Gems;
-                    refresh();
-                }
-                waitAdb();
-                wait(500);
-            }
+            if (abrirSlot(c, true) && found(findFirst({kRaidEnchant, kRaidSell})))
+                sellOrKeepGrindGem(0);
         }
     }
     if (s_.receberRecompensa)

@@ -177,7 +177,6 @@ bool registerAll()
                      {kUpFixedMarker, kUpLineMarker[0], kUpLineMarker[1], kUpLineMarker[2], kUpLineMarker[3]});
     return true;
 }
-const bool kRegistered = registerRuneReadingSearches();
 
 bool titleHasSetKeyword(const QString &title)
 {
