@@ -7,18 +7,16 @@ namespace qv::dungeon::assets {
 QList<TemplateSearch> all()
 {
     QList<TemplateSearch> out{
-        kExpSlotsFull, kHome, kRepeatPrep, kEndRepeat, kEndRepeatReserved, kRepeatReplay,
-        kChoiceWorldMap, kChoiceDimension, kMasmorra, kBackMap, kBatalha, kMasmorraEscolha,
-        kCancelToa, kCancelToab, kSecret, kCloseOffer, kClosePurchaseItem, kClosePurchaseItemYes,
-        kTelaRefil, kArenaClose1, kArenaClose2, kPrevStage, kPrevStageOk, kClosedStage,
-        kToaClose1, kToaClose2, kLevelUp, kDontShow, kFullRune, kFullArtef,
-        kFullArtefWB, kLeaderSkill, kExpStartYes, kReplayDG, kReplayDGb, kDefeat1,
-        kDefeat2, kDefeatAny, kReplaySD, kDGPrepare, kReplayDG0, kReplayDGb10,
-        kNoRevive, kVictory1, kVictory2, kClosePurchase, kOkHalloween, kPlayAuto,
-        kRunning, kRunningb, kSellHighGrade, kUpResultOk, kRuneClosePowerUp, kArtefClosePowerUp,
-        kSellHighGradeUp, kYesSellGrind, kAutoFarmSellRune, kSiege1, kSiege2, kSiege3,
-        kInventorySpace, kRewardsToSort, kSellRune1, kSellRune2, kYesSellRune, kChestReplayDG,
-        kChestReplayDGb10, kBatalhaAny, kMarkerB1, kMarkerB5, kMarkerB9, kMarkerB7,
+        kExpSlotsFull, kHome, kRepeatPrep, kEndRepeat, kRepeatReplay, kChoiceWorldMap,
+        kChoiceDimension, kMasmorra, kBackMap, kBatalha, kMasmorraEscolha, kCancelToa,
+        kCancelToab, kSecret, kCloseOffer, kClosePurchaseItem, kClosePurchaseItemYes, kTelaRefil,
+        kArenaClose1, kArenaClose2, kPrevStage, kPrevStageOk, kClosedStage, kToaClose1,
+        kToaClose2, kLeaderSkill, kExpStartYes, kReplayDG, kReplayDGb, kDefeat1,
+        kDefeatAny, kReplaySD, kDGPrepare, kReplayDG0, kReplayDGb10, kClosePurchase,
+        kOkHalloween, kPlayAuto, kRunning, kRunningb, kUpResultOk, kRuneClosePowerUp,
+        kArtefClosePowerUp, kSellHighGradeUp, kYesSellGrind, kAutoFarmSellRune, kInventorySpace, kRewardsToSort,
+        kSellRune1, kSellRune2, kChestReplayDG, kChestReplayDGb10, kBatalhaAny, kMarkerB1,
+        kMarkerB5, kMarkerB9, kMarkerB7,
     };
     for (const RevisaRule &r : revisaDungeonOrder())
         out << toSearch(r.search);

@@ -7,6 +7,7 @@
 #include "engine/refill.h"
 #include "runes/drops.h"
 #include "engine/bot.h"
+#include "activities/common/battlescreens.h"
 #include "activities/common/dropsteps.h"
 #include "activities/common/replay.h"
 #include "core/runstate.h"
@@ -35,13 +36,9 @@ QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
 // The do-not-show-again notice: untick it, then confirm.
 void dontShowAgain(Bot &bot)
 {
-    if (bot.sees(kDontShow)) {
-        bot.tapFixed(482, 372);
-        bot.tapFixed(527, 480);
-    }
+    answerBattleScreen(bot, BattleScreen::DontShowAgain);
 }
 
-bool inventoryFull(Bot &bot) { return hit(findFirst(bot, {kFullRune, kFullArtef, kFullArtefWB})); }
 
 // The map-drag dungeon entry images are numbered from 1; EXP location 3 (Magic) is the eighth.
 int entryNumber(int tab, int dungeonIndex, int expIndex)
@@ -291,9 +288,8 @@ bool refillEndsStep(Bot &bot)
 // A full rune or artifact inventory ends the activity.
 bool leftWithInventoryFull(Bot &bot)
 {
-    if (!inventoryFull(bot))
+    if (!answerBattleScreen(bot, BattleScreen::InventoryFull))
         return false;
-    bot.tapFixed(748, 465);
     bot.state().AutoFarmAberto = false;
     bot.watchdog().VoltarInicio();
     return true;
@@ -512,7 +508,7 @@ void Dungeons::runStep(Bot &bot)
     const bool finishing = expFinishing(bot);
     if (outOfEnergyEndsRun(bot, finishing))
         return;
-    bot.tapIfFound(kLevelUp);
+    answerBattleScreen(bot, BattleScreen::LevelUp);
     if (bot.sees(kRepeatPrep) && !startRepeatBattle(bot, finishing))
         return;
     if (rs.AutoFarmAberto)
@@ -525,15 +521,13 @@ void Dungeons::runRepeat(Bot &bot)
 {
     RunState &rs = bot.state();
     CorrecaoErroUpRune(bot);
-    if (hit(findFirst(bot, {kEndRepeat, kEndRepeatReserved}))) {
+    if (findBattleScreen(bot, BattleScreen::RepeatRunning)) {
         // Drops of a running repeat battle are read when it has finished.
         rs.TempoParado = 0;
         bot.wait(5000);
     }
-    if (!bot.tapIfFound(kSiege1) && !bot.tapIfFound(kSiege2))
-        bot.tapIfFound(kSiege3);
-    if (!bot.tapIfFound(kDefeat1))
-        bot.tapIfFound(kDefeat2);
+    answerBattleScreen(bot, BattleScreen::SiegePopup);
+    answerBattleScreen(bot, BattleScreen::DefeatBanner);
     const QPoint replay = bot.find(kRepeatReplay);
     if (hit(replay)) {
         rs.TempoParado = 0;
@@ -602,7 +596,7 @@ bool Dungeons::startBattle(Bot &bot)
 
 void Dungeons::countRefusedRevive(Bot &bot)
 {
-    const Match noRevive = bot.find(kNoRevive);
+    const Match noRevive = findBattleScreen(bot, BattleScreen::ReviveOffer);
     if (!noRevive)
         return;
     RunState &rs = bot.state();
@@ -627,7 +621,7 @@ void Dungeons::whileFighting(Bot &bot)
     if (hit(findFirst(bot, {kRunning, kRunningb})))
         bot.state().TempoParado = 0;
     ReceberRecompensa(bot);
-    bot.tapIfFound(kSellHighGrade);
+    answerBattleScreen(bot, BattleScreen::SellHighGrade);
     runAgain(bot);
 }
 
@@ -654,7 +648,7 @@ void Dungeons::runSingle(Bot &bot)
     countRefusedRevive(bot);
     if (refillEndsStep(bot) || rs.Stoped)
         return;
-    const QPoint victory = findFirst(bot, {kVictory1, kVictory2});
+    const QPoint victory = findBattleScreen(bot, BattleScreen::Victory);
     if (!hit(victory)) {
         whileFighting(bot);
         return;
@@ -664,7 +658,7 @@ void Dungeons::runSingle(Bot &bot)
     bot.stats().AtualizarStatus();
     bot.tapFound(victory);
     bot.wait(1000);
-    if (hit(findFirst(bot, {kDefeat1, kDefeat2}))) {
+    if (findBattleScreen(bot, BattleScreen::DefeatBanner)) {
         runAgain(bot);
         return;
     }
@@ -700,7 +694,7 @@ void Dungeons::chestStep(Bot &bot)
         return;
     }
     for (int i = 0; i < 2; ++i)
-        if (bot.tapIfFound(kVictory1) || bot.tapIfFound(kVictory2))
+        if (answerBattleScreen(bot, BattleScreen::Victory))
             break;
     chestAgain(bot);
 }
