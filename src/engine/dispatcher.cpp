@@ -2,7 +2,6 @@
 #include "vision/screens.h"
 
 #include "engine/framework.h"
-#include "engine/refill.h"
 #include "engine/bot.h"
 #include "settings/localdb.h"
 #include "core/runstate.h"
@@ -39,7 +38,6 @@ void SideJobs::StartaTimerMagicShop(Bot &) { notBuilt("Magic shop clock"); }
 void SideJobs::StartaTimerArena(Bot &) { notBuilt("Arena clock"); }
 void SideJobs::SpecialGift(Bot &) { notBuilt("Special gift"); }
 void SideJobs::ExecutaRTASegundoPlano(Bot &) { notBuilt("Background real-time arena"); }
-void SideJobs::PreRefil(Bot &bot, const QPoint &at) { qv::PreRefil(bot, at); }
 void SideJobs::BannersReroll(Bot &) { notBuilt("Reroll banner closer"); }
 void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
 

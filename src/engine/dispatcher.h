@@ -35,7 +35,6 @@ public:
     virtual void StartaTimerArena(Bot &bot);
     virtual void SpecialGift(Bot &bot);
     virtual void ExecutaRTASegundoPlano(Bot &bot);
-    virtual void PreRefil(Bot &bot, const QPoint &at);
     virtual void BannersReroll(Bot &bot);
     virtual void Reroll(Bot &bot);
 

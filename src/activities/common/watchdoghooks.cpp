@@ -1,5 +1,6 @@
 #include "activities/common/watchdoghooks.h"
 
+#include "activities/common/refill.h"
 #include "core/runstate.h"
 #include "engine/activity.h"
 #include "engine/bot.h"
@@ -65,7 +66,7 @@ void registerCommonRuleHooks()
         return false;
     });
     registerRuleHook("PreRefil", [](Bot &bot, const QPoint &at) {
-        bot.sideJobs().PreRefil(bot, at);
+        PreRefil(bot, at);
         return false;
     });
     registerRuleHook("ArenaTalling", [](Bot &bot, const QPoint &) {

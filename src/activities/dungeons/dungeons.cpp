@@ -4,7 +4,7 @@
 #include "vision/screens.h"
 
 #include "engine/guards.h"
-#include "engine/refill.h"
+#include "activities/common/refill.h"
 #include "runes/drops.h"
 #include "engine/bot.h"
 #include "activities/common/battlescreens.h"

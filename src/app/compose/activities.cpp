@@ -6,7 +6,7 @@
 #include "engine/bot.h"
 #include "engine/dispatcher.h"
 #include "engine/framework.h"
-#include "engine/refill.h"
+#include "activities/common/refill.h"
 #include "engine/startloop.h"
 #include "engine/watchdog.h"
 #include "runes/drops.h"

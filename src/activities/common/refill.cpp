@@ -1,4 +1,4 @@
-#include "engine/refill.h"
+#include "activities/common/refill.h"
 #include "vision/screens.h"
 
 #include "engine/framework.h"
