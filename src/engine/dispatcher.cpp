@@ -14,14 +14,11 @@
 namespace qv {
 
 namespace {
-constexpr TemplateSearch kBackMap = screens::kBackMAP;
-constexpr TemplateSearch kEnergy = screens::kSWPegarEnergy;
-constexpr TemplateSearch kProfileWindow = screens::kSWPerfilWindow;
 
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 } // namespace
 
-QList<TemplateSearch> dispatcherSearches() { return {kBackMap, kEnergy, kProfileWindow}; }
+QList<TemplateSearch> dispatcherSearches() { return {screens::kBackMAP, screens::kSWPegarEnergy, screens::kSWPerfilWindow}; }
 
 // --- Side jobs that do not exist yet -------------------------------------------------------------
 
@@ -194,16 +191,16 @@ void Dispatcher::ProcessarTarefas()
             return;
         switch (step) {
         case DispatchStep::LeaveWorldMap: {
-            const QPoint p = b.find(kBackMap);
+            const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
             break;
         }
         case DispatchStep::EnergyExtractor: {
-            const QPoint p = b.find(kEnergy);
+            const QPoint p = b.find(screens::kSWPegarEnergy);
             if (hit(p))
                 b.tapFound(p);
-            if (hit(b.find(kProfileWindow)))
+            if (hit(b.find(screens::kSWPerfilWindow)))
                 b.tapFixed(648, 629);
             break;
         }
@@ -226,7 +223,7 @@ void Dispatcher::ProcessarTarefas()
         case DispatchStep::ResetStatus: b.stats().ResetarStatus(); break;
         case DispatchStep::ActionStop: b.ActionStop(); return;
         case DispatchStep::NoTasksLeft: {
-            const QPoint p = b.find(kBackMap);
+            const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
             b.ActionStop();

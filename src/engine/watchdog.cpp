@@ -20,30 +20,19 @@ namespace {
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 constexpr TemplateSearch kMainScreen = startloop::kMainScreen;
-constexpr TemplateSearch kBatalha = screens::kBatalha;
-constexpr TemplateSearch kRiftScreen = screens::kRiftScreen;
-constexpr TemplateSearch kRiftMakeParty = screens::kRiftMakeParty;
-constexpr TemplateSearch kRtaBattle = screens::kRTABattle;
-constexpr TemplateSearch kRuneScreen = screens::kRunaMainScreen;
-constexpr TemplateSearch kArtifactScreen = screens::kArtefMainScreen;
-constexpr TemplateSearch kRepeatBattle = screens::kAutoFarmRepeatBattle;
-constexpr TemplateSearch kReplay = screens::kAutoFarmReplay;
 constexpr TemplateSearch kOpenBeforeMain = startloop::kOpenBeforeMain;
 constexpr TemplateSearch kDownload{"DownloadDados.bmp", 20, searchRect(426, 291, 484, 302)};
 constexpr TemplateSearch kDownloadYes{"DownloadDadosYes.bmp", 20, searchRect(491, 477, 531, 502)};
-constexpr TemplateSearch kDownloadB = screens::kDownloadDadosb;
 constexpr TemplateSearch kDownloadC{"DownloadDadosc.bmp", 20, searchRect(426, 270, 487, 284)};
 constexpr TemplateSearch kRerollArrow = startloop::kRerollArrow;
-constexpr TemplateSearch kEnergy = screens::kSWPegarEnergy;
-constexpr TemplateSearch kProfileWindow = screens::kSWPerfilWindow;
 
 
 } // namespace
 
 QList<TemplateSearch> watchdogSearches()
 {
-    return {kBatalha, kRiftScreen, kRiftMakeParty, kRtaBattle, kRuneScreen, kArtifactScreen, kRepeatBattle,
-            kReplay,  kDownload,   kDownloadYes,   kDownloadB, kDownloadC,  kEnergy,         kProfileWindow};
+    return {screens::kBatalha, screens::kRiftScreen, screens::kRiftMakeParty, screens::kRTABattle, screens::kRunaMainScreen, screens::kArtefMainScreen, screens::kAutoFarmRepeatBattle,
+            screens::kAutoFarmReplay,  kDownload,   kDownloadYes,   screens::kDownloadDadosb, kDownloadC,  screens::kSWPegarEnergy,         screens::kSWPerfilWindow};
 }
 
 // --- RuleEnv ---------------------------------------------------------------------------------
@@ -157,7 +146,7 @@ void Watchdog::tmMainTimer()
         onMainScreen();
         return;
     }
-    if (hit(find(kBatalha))) {
+    if (hit(find(screens::kBatalha))) {
         s.Contar = true;
         if (m == ModTasks)
             VoltarInicio();
@@ -165,14 +154,14 @@ void Watchdog::tmMainTimer()
             t.enable(bot_.runTimer(m));
         return;
     }
-    if (hit(find(kRiftScreen))) {
+    if (hit(find(screens::kRiftScreen))) {
         if (m == ModTasks)
             VoltarInicio();
         else
             t.enable(QStringLiteral("tmRiftRun"));
         return;
     }
-    if (hit(find(kRiftMakeParty))) {
+    if (hit(find(screens::kRiftMakeParty))) {
         if (m == ModTasks)
             VoltarInicio();
         else
@@ -183,17 +172,17 @@ void Watchdog::tmMainTimer()
         VoltarInicio();
         return;
     }
-    if (hit(find(kRtaBattle))) {
+    if (hit(find(screens::kRTABattle))) {
         t.enable(QStringLiteral("tmRTA"));
         s.Contar = true;
         return;
     }
-    if (hit(find(kRuneScreen)) || hit(find(kArtifactScreen))) {
+    if (hit(find(screens::kRunaMainScreen)) || hit(find(screens::kArtefMainScreen))) {
         t.enable(QStringLiteral("tmCaminhoUpRune"));
         return;
     }
 
-    if (hit(find(kRepeatBattle))) {
+    if (hit(find(screens::kAutoFarmRepeatBattle))) {
         VerificaRepeatBattlex30(bot_);
         static const std::map<int, const char *> repeatRun{
             {ModDungeons, "tmDungeonRun"}, {ModBeasts, "tmBeastRun"}, {ModEXP, "tmExpRun"}, {ModDimension, "tmDimensionRun"}};
@@ -217,7 +206,7 @@ void Watchdog::tmMainTimer()
         if (hit(p))
             bot_.tapFound(p);
     }
-    if (hit(find(kDownloadB)))
+    if (hit(find(screens::kDownloadDadosb)))
         bot_.tapFixed(531, 502);
     if (hit(find(kDownloadC)))
         bot_.tapFixed(531, 499);
@@ -258,10 +247,10 @@ void Watchdog::onMainScreen()
         bot_.sideJobs().StartaTimerMagicShop(bot_);
     }
     if (st.checked(Ctl::chkEnergyExtractor)) {
-        const QPoint p = find(kEnergy);
+        const QPoint p = find(screens::kSWPegarEnergy);
         if (hit(p))
             bot_.tapFound(p);
-        if (hit(find(kProfileWindow)))
+        if (hit(find(screens::kSWPerfilWindow)))
             bot_.tapFixed(648, 629);
     }
     if (m == ModReroll || m == ModExtra || m == ModSettings) {
@@ -370,14 +359,14 @@ void Watchdog::VoltarInicio()
             return;
         }
         walkRules(homeWalkCloseRules(), *this);
-        if (hit(find(kRiftScreen)))
+        if (hit(find(screens::kRiftScreen)))
             walkRules(homeWalkRiftRules(), *this);
         walkRules(homeWalkResultRules(), *this);
         walkRules(homeWalkMenuRules(), *this);
         Banners();
         ++pass;
         homePasses_ = pass;
-        const bool replayShowing = pass >= 10 && hit(find(kReplay));
+        const bool replayShowing = pass >= 10 && hit(find(screens::kAutoFarmReplay));
         if (replayShowing || pass >= 30) {
             // The activity stopped re-arming itself: the watchdog brings it back (or recovers).
             if (t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal)) {
