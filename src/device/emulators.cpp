@@ -278,7 +278,7 @@ bool BarraLateralBSAtiva(Desktop &d, const MouseGeometry &g, const ImageFinder &
     pump();
     if (!find || strip.isNull())
         return false;
-    const QPoint p = find(strip, QStringLiteral("BS-BarraLateral.bmp"), 10, QRect(QPoint(1, 1), QPoint(20, g.WHeight - 50)));
+    const QPoint p = find(strip, QString::fromLatin1(kSideBarSearch.file), kSideBarSearch.tolerance, QRect(QPoint(1, 1), QPoint(20, g.WHeight - 50)));
     return p.x() > 0 && p.y() > 0;
 }
 

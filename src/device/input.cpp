@@ -271,21 +271,28 @@ void Input::ArrastarADB(int x1, int y1, int x2, int y2)
                                QString::number(duration)});
 }
 
+const QList<DeviceSearch> &deviceSearches()
+{
+    static const QList<DeviceSearch> list{mapdrag::kBackMap,  mapdrag::kBanner,         mapdrag::kRightEdge,
+                                          mapdrag::kLeftEdge, mapdrag::kLeftEdgeReroll, kSideBarSearch};
+    return list;
+}
+
 bool Input::ArrastarTela(const QString &side)
 {
     if (!finder_)
         return false;
-    const auto found = [&](const char *name, int tol, int x1, int y1, int x2, int y2) {
-        const QPoint p = finder_(QString::fromLatin1(name), tol, QRect(QPoint(x1, y1), QPoint(x2, y2)));
+    const auto found = [&](const DeviceSearch &s) {
+        const QPoint p = finder_(QString::fromLatin1(s.file), s.tolerance, QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)));
         return p.x() > 0 && p.y() > 0 ? p : QPoint();
     };
-    if (found("Back-MAP.bmp", 50, 1177, 633, 1246, 698).isNull())
+    if (found(mapdrag::kBackMap).isNull())
         return false;
     const bool right = side == QLatin1String("D");
     if (!right && side != QLatin1String("E"))
         return false;
     for (int attempt = 0; attempt < 10 && !runState().Stoped; ++attempt) {
-        const QPoint banner = found("RR-BannerGoddessAmeriasBlessing.bmp", 20, 1124, 29, 1142, 50);
+        const QPoint banner = found(mapdrag::kBanner);
         if (!banner.isNull())
             ClicaMouse(banner.x(), banner.y());
         const int y = 480 + Random(50);
@@ -297,10 +304,10 @@ bool Input::ArrastarTela(const QString &side)
         if (capture_)
             capture_();
         if (right) {
-            if (!found("Mapa-LadoDireito.bmp", 20, 1086, 108, 1113, 129).isNull())
+            if (!found(mapdrag::kRightEdge).isNull())
                 return true;
-        } else if (!found("Mapa-LadoEsquerdo.bmp", 30, 77, 121, 95, 139).isNull() ||
-                   !found("RR-MapaEsquerdo.bmp", 30, 150, 412, 171, 439).isNull()) {
+        } else if (!found(mapdrag::kLeftEdge).isNull() ||
+                   !found(mapdrag::kLeftEdgeReroll).isNull()) {
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "device/adb.h"
 #include "device/clickmode.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRandomGenerator>
@@ -14,6 +15,28 @@
 #include <functional>
 
 namespace qv {
+
+// A picture the device layer looks for itself, with the game-screen corners it is written with.
+// A zero rectangle: searched over a whole picture (the emulator's side strip).
+struct DeviceSearch {
+    const char *file;
+    int tolerance;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The map drag's landmarks.
+namespace mapdrag {
+inline constexpr DeviceSearch kBackMap{"Back-MAP.bmp", 50, 1177, 633, 1246, 698};
+inline constexpr DeviceSearch kBanner{"RR-BannerGoddessAmeriasBlessing.bmp", 20, 1124, 29, 1142, 50};
+inline constexpr DeviceSearch kRightEdge{"Mapa-LadoDireito.bmp", 20, 1086, 108, 1113, 129};
+inline constexpr DeviceSearch kLeftEdge{"Mapa-LadoEsquerdo.bmp", 30, 77, 121, 95, 139};
+inline constexpr DeviceSearch kLeftEdgeReroll{"RR-MapaEsquerdo.bmp", 30, 150, 412, 171, 439};
+} // namespace mapdrag
+// The emulator's side bar, looked for in a strip cut from its window.
+inline constexpr DeviceSearch kSideBarSearch{"BS-BarraLateral.bmp", 10};
+
+// Every picture the device layer looks for, for the template manifest.
+const QList<DeviceSearch> &deviceSearches();
 
 class Companion;
 class Desktop;

@@ -23,10 +23,58 @@ void NotBuiltActivity::end(Bot &bot)
     bot.watchdog().VoltarInicio();
 }
 
+QString ActivityDescriptor::timer(StepRole role) const
+{
+    for (const ActivityTimer &t : timers)
+        if (t.role == role)
+            return QString::fromLatin1(t.name);
+    return {};
+}
+
+ActivityCatalog::ActivityCatalog()
+{
+    for (const ActivityDescriptor &d : notBuiltActivities())
+        byModule_[d.module] = d;
+}
+
+ActivityCatalog &ActivityCatalog::instance()
+{
+    static ActivityCatalog catalog;
+    return catalog;
+}
+
+void ActivityCatalog::add(ActivityDescriptor descriptor)
+{
+    const int module = descriptor.module;
+    byModule_[module] = std::move(descriptor);
+    ++version_;
+}
+
+const ActivityDescriptor *ActivityCatalog::find(int module) const
+{
+    const auto it = byModule_.find(module);
+    return it == byModule_.end() ? nullptr : &it->second;
+}
+
+QList<const ActivityDescriptor *> ActivityCatalog::all() const
+{
+    QList<const ActivityDescriptor *> out;
+    for (const auto &[module, d] : byModule_)
+        out << &d;
+    return out;
+}
+
 ActivityRegistry::ActivityRegistry()
 {
-    for (const ActivityRow &row : activityTable())
-        placeholders_[row.tab] = std::make_shared<NotBuiltActivity>(QString::fromUtf8(row.caption));
+    for (const ActivityDescriptor *d : ActivityCatalog::instance().all())
+        placeholders_[d->module] = std::make_shared<NotBuiltActivity>(QString::fromUtf8(d->name));
+}
+
+void ActivityRegistry::adopt(const ActivityCatalog &catalog)
+{
+    for (const ActivityDescriptor *d : catalog.all())
+        if (d->make)
+            registerActivity(d->module, d->make());
 }
 
 void ActivityRegistry::registerActivity(int module, std::shared_ptr<Activity> activity)
@@ -50,20 +98,16 @@ bool ActivityRegistry::isBuilt(int module) const { return units_.count(module) >
 
 const std::map<QString, ActivityRegistry::TimerUse> &ActivityRegistry::timerUses()
 {
-    static const std::map<QString, TimerUse> uses = [] {
-        std::map<QString, TimerUse> m;
-        auto add = [&m](const char *name, int tab, StepRole role) {
-            const QString n = QString::fromLatin1(name);
-            if (!n.isEmpty() && !m.count(n))
-                m[n] = {tab, role};
-        };
-        for (const ActivityRow &row : activityTable()) {
-            add(row.pathTimer, row.tab, StepRole::Path);
-            add(row.runTimer, row.tab, StepRole::Run);
-            add(row.chestTimer, row.tab, StepRole::Chest);
-        }
-        return m;
-    }();
+    static std::map<QString, TimerUse> uses;
+    static int builtFor = -1;
+    const ActivityCatalog &catalog = ActivityCatalog::instance();
+    if (builtFor != catalog.version()) {
+        uses.clear();
+        for (const ActivityDescriptor *d : catalog.all())
+            for (const ActivityTimer &t : d->timers)
+                uses.emplace(QString::fromLatin1(t.name), TimerUse{d->module, t.role});
+        builtFor = catalog.version();
+    }
     return uses;
 }
 
@@ -95,7 +139,6 @@ bool afterFreezeEnds(Bot &bot)
 }
 
 namespace {
-TemplateSearch toSearch(const RectSearch &r) { return {r.file, r.tolerance, searchRect(r.x1, r.y1, r.x2, r.y2)}; }
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 } // namespace
 
@@ -145,21 +188,5 @@ void leaveAtSafePoint(Bot &bot, int x, int y)
     bot.state().AutoFarmAberto = false;
     bot.watchdog().VoltarInicio();
 }
-
-namespace {
-// The battle tables' searches belong in the template manifest too.
-const bool kRegistered = [] {
-    for (const RewardRule &rule : rewardRules())
-        for (const RectSearch &s : rule.searches)
-            registerSearches("Rewards", {toSearch(s)});
-    for (const RectSearch &s : rewardFallbackClicks())
-        registerSearches("Rewards", {toSearch(s)});
-    for (int tab : {1, 3, 0}) {
-        const RepeatX30Variant &v = repeatX30Variant(tab);
-        registerSearches("Repeat battle", {toSearch(v.ticked), toSearch(v.unticked)});
-    }
-    return true;
-}();
-} // namespace
 
 } // namespace qv

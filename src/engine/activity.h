@@ -2,6 +2,8 @@
 // The interface each activity unit implements, the registry that finds the unit of a tab, and the
 // step protocol they share. An activity is a triad of timer steps (path, run, chest); each step
 // disables its own timer first and hands over by enabling exactly one timer (or by going home).
+#include "vision/manifest.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -11,8 +13,59 @@
 namespace qv {
 
 class Bot;
+class Settings;
+class Activity;
 
 enum class StepRole { Path, Run, Chest };
+
+// One timer of an activity: its name, the step it drives and its interval in game milliseconds.
+struct ActivityTimer {
+    const char *name;
+    StepRole role;
+    int intervalMs = 1000;
+};
+
+// A settings rule of an activity's page: after the user changes `control`, `apply` brings the
+// settings that depend on it back in line (a floor list that depends on the dungeon, ...).
+struct SettingsRule {
+    const char *control;
+    std::function<void(Settings &)> apply;
+};
+
+// Everything the program needs to know about an activity, declared by the activity itself.
+struct ActivityDescriptor {
+    int module = -1;            // the tab index, stored in tasks and settings
+    const char *name = "";
+    QList<ActivityTimer> timers; // path, run and (optionally) chest
+    int settingsPage = -1;      // the window page holding its settings
+    // The timer the watchdog enables when it finds this activity's battle on screen (empty: the
+    // run timer).
+    const char *reentryTimer = "";
+    std::function<QList<TemplateSearch>()> assets; // its template searches, for the manifest
+    QList<SettingsRule> settingsRules;
+    std::function<std::shared_ptr<Activity>()> make; // empty: not built yet
+
+    QString timer(StepRole role) const;
+};
+
+// The activities the program knows, one per module: the engine's table of not-yet-built
+// placeholders, overridden by each activity that registers its own descriptor.
+class ActivityCatalog {
+public:
+    static ActivityCatalog &instance();
+    // Replaces the placeholder (or an earlier descriptor) of the same module.
+    void add(ActivityDescriptor descriptor);
+    const ActivityDescriptor *find(int module) const;
+    // By module, placeholders included.
+    QList<const ActivityDescriptor *> all() const;
+    // Changes with every add, so derived tables know when to rebuild.
+    int version() const { return version_; }
+
+private:
+    ActivityCatalog();
+    std::map<int, ActivityDescriptor> byModule_;
+    int version_ = 0;
+};
 
 class Activity {
 public:
@@ -38,15 +91,21 @@ private:
     QString name_;
 };
 
+// The tabs whose activity is not built yet: their timers exist and their unit is a NotBuiltActivity.
+// An activity that registers its own descriptor replaces its placeholder.
+const QList<ActivityDescriptor> &notBuiltActivities();
+
 // Which unit serves which tab. Tabs without a registered unit get a NotBuiltActivity.
 class ActivityRegistry {
 public:
     ActivityRegistry();
     void registerActivity(int module, std::shared_ptr<Activity> activity);
+    // Creates the unit of every built activity of the catalog.
+    void adopt(const ActivityCatalog &catalog);
     Activity &activity(int module);
     bool isBuilt(int module) const;
 
-    // Timer name -> (module, role) for every activity timer of every tab. The dungeon triad also
+    // Timer name -> (module, role) for every activity timer of the catalog. The dungeon triad also
     // serves EXP locations 0-3, which the dungeon unit tells apart by the active tab.
     struct TimerUse {
         int module;

@@ -183,9 +183,19 @@ void Bot::bindTimers()
     timers_.connectHandler(QStringLiteral("tmCalculaMinutos"), [this] { stats_.tmCalculaMinutosTimer(); });
     timers_.connectHandler(QStringLiteral("tmHorarioProgramado"), [this] { tmHorarioProgramadoTimer(); });
     timers_.connectHandler(QStringLiteral("tmClickMode"), [this] { tmClickModeTimer(); });
+    bindActivityTimers();
+}
+
+void Bot::bindActivityTimers()
+{
+    for (const TimerDef &def : timerTable())
+        timers_.add(def);
     for (const auto &[name, use] : ActivityRegistry::timerUses()) {
+        if (boundActivityTimers_.contains(name))
+            continue;
         const QString timerName = name;
-        timers_.connectHandler(timerName, [this, timerName] { onActivityTimer(timerName); });
+        if (timers_.connectHandler(timerName, [this, timerName] { onActivityTimer(timerName); }))
+            boundActivityTimers_.insert(timerName);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -110,6 +111,8 @@ public:
     QString runTimer(int module) const;
     // Every non-exempt timer off with the `Stoped` pulse, so loops of an interrupted handler end.
     void allOff();
+    // Creates and connects the timers of activities registered after this engine was made.
+    void bindActivityTimers();
 
     // --- Run control (the window's buttons call these) --------------------------------------
     void btStartClick();
@@ -174,6 +177,7 @@ private:
     RunPhase phase_ = RunPhase::Stopped;
     EndReason endReason_ = EndReason::None;
     int refills_ = 0;
+    QSet<QString> boundActivityTimers_;
     ScheduleMemory schedule_;
     ClickModeTimerState clickModeTimer_;
 };

@@ -1,7 +1,7 @@
 #include "engine/dispatcher.h"
+#include "vision/screens.h"
 
 #include "engine/framework.h"
-#include "engine/refill.h"
 #include "engine/bot.h"
 #include "settings/taskrepository.h"
 #include "core/runstate.h"
@@ -12,13 +12,11 @@
 namespace qv {
 
 namespace {
-constexpr TemplateSearch kBackMap{"Back-MAP.bmp", 50, searchRect(1177, 633, 1246, 698)};
-constexpr TemplateSearch kEnergy{"SW-PegarEnergy.bmp", 50, searchRect(119, 130, 1189, 578)};
-constexpr TemplateSearch kProfileWindow{"SW-PerfilWindow.bmp", 30, searchRect(598, 46, 641, 57)};
-const bool kRegistered = registerSearches("Task dispatcher", {kBackMap, kEnergy, kProfileWindow});
 
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 } // namespace
+
+QList<TemplateSearch> dispatcherSearches() { return {screens::kBackMAP, screens::kSWPegarEnergy, screens::kSWPerfilWindow}; }
 
 // --- Side jobs that do not exist yet -------------------------------------------------------------
 
@@ -35,7 +33,6 @@ void SideJobs::StartaTimerMagicShop(Bot &) { notBuilt("Magic shop clock"); }
 void SideJobs::StartaTimerArena(Bot &) { notBuilt("Arena clock"); }
 void SideJobs::SpecialGift(Bot &) { notBuilt("Special gift"); }
 void SideJobs::ExecutaRTASegundoPlano(Bot &) { notBuilt("Background real-time arena"); }
-void SideJobs::PreRefil(Bot &bot, const QPoint &at) { qv::PreRefil(bot, at); }
 void SideJobs::BannersReroll(Bot &) { notBuilt("Reroll banner closer"); }
 void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
 
@@ -172,16 +169,16 @@ void Dispatcher::ProcessarTarefas()
             return;
         switch (step) {
         case DispatchStep::LeaveWorldMap: {
-            const QPoint p = b.find(kBackMap);
+            const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
             break;
         }
         case DispatchStep::EnergyExtractor: {
-            const QPoint p = b.find(kEnergy);
+            const QPoint p = b.find(screens::kSWPegarEnergy);
             if (hit(p))
                 b.tapFound(p);
-            if (hit(b.find(kProfileWindow)))
+            if (hit(b.find(screens::kSWPerfilWindow)))
                 b.tapFixed(648, 629);
             break;
         }
@@ -204,7 +201,7 @@ void Dispatcher::ProcessarTarefas()
         case DispatchStep::ResetStatus: b.stats().ResetarStatus(); break;
         case DispatchStep::ActionStop: b.ActionStop(); return;
         case DispatchStep::NoTasksLeft: {
-            const QPoint p = b.find(kBackMap);
+            const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
             b.ActionStop();

@@ -2,6 +2,7 @@
 // The task dispatcher (`ProcessarTarefas`) and the side jobs it serves. It runs on the island's
 // main screen at the end of every return-home walk and enables exactly one timer, or performs the
 // "When finish" action when nothing is left.
+#include "vision/manifest.h"
 #include "engine/tasklist.h"
 
 #include <QPoint>
@@ -15,6 +16,9 @@ class Bot;
 // The jobs that run beside the activities, each owned by its own unit. Until a unit exists its
 // job is "not due": the default answers say so once in the log and do nothing, so nothing
 // pretends to have run. Units override what they provide.
+// The dispatcher's own searches, for the template manifest.
+QList<TemplateSearch> dispatcherSearches();
+
 class SideJobs {
 public:
     virtual ~SideJobs() = default;
@@ -31,7 +35,6 @@ public:
     virtual void StartaTimerArena(Bot &bot);
     virtual void SpecialGift(Bot &bot);
     virtual void ExecutaRTASegundoPlano(Bot &bot);
-    virtual void PreRefil(Bot &bot, const QPoint &at);
     virtual void BannersReroll(Bot &bot);
     virtual void Reroll(Bot &bot);
 

@@ -1,26 +1,66 @@
 #include "engine/framework.h"
 
+#include "engine/activity.h"
+#include "vision/screens.h"
+
 namespace qv {
+
+const QList<ActivityDescriptor> &notBuiltActivities()
+{
+    using R = StepRole;
+    auto tab = [](int module, const char *name, QList<ActivityTimer> timers, const char *reentry = "") {
+        ActivityDescriptor d;
+        d.module = module;
+        d.name = name;
+        d.timers = std::move(timers);
+        d.reentryTimer = reentry;
+        return d;
+    };
+    static const QList<ActivityDescriptor> table{
+        tab(Tab::RiftRaid, "Rift Raid", {{"tmCaminhoRift", R::Path}, {"tmRiftRun", R::Run, 300}, {"tmRiftChest", R::Chest, 300}}),
+        tab(Tab::TOA, "TOA", {{"tmCaminhoTOA", R::Path}, {"tmTOARun", R::Run}}),
+        tab(Tab::Beasts, "Beasts", {{"tmCaminhoBeast", R::Path}, {"tmBeastRun", R::Run}, {"tmBeastChest", R::Chest}}),
+        // The watchdog re-enters the real-time arena through its one step.
+        tab(Tab::RTA, "RTA", {{"tmRTA", R::Path}, {"tmRTABattle", R::Run}}, "tmRTA"),
+        tab(Tab::EXP, "EXP", {{"tmCaminhoExp", R::Path}, {"tmExpRun", R::Run}, {"tmExpChest", R::Chest}}),
+        tab(Tab::Dimension, "Dimension", {{"tmCaminhoDimension", R::Path}, {"tmDimensionRun", R::Run}}),
+        tab(Tab::Arena, "Arena", {{"tmCaminhoArena", R::Path, 2000}, {"tmArenaRun", R::Run}, {"tmArenaBattle", R::Chest}}),
+        tab(Tab::PowerUp, "Power-Up", {{"tmCaminhoUpRune", R::Path}, {"tmUpRune", R::Run}}),
+        tab(Tab::Tasks, "Tasks", {}),
+        tab(Tab::Reroll, "Reroll", {{"tmReroll", R::Path}}, "tmReroll"),
+        tab(Tab::Extra, "Extra", {}),
+        tab(Tab::Settings, "Settings", {}),
+        tab(Tab::FilterSettings, "Filter Settings", {}),
+    };
+    return table;
+}
 
 const QList<ActivityRow> &activityTable()
 {
-    static const QList<ActivityRow> table{
-        {Tab::Dungeons, "Dungeons", "tmCaminhoDungeon", "tmDungeonRun", "tmDungeonChest"},
-        {Tab::RiftRaid, "Rift Raid", "tmCaminhoRift", "tmRiftRun", "tmRiftChest"},
-        {Tab::TOA, "TOA", "tmCaminhoTOA", "tmTOARun", ""},
-        {Tab::Beasts, "Beasts", "tmCaminhoBeast", "tmBeastRun", "tmBeastChest"},
-        {Tab::RTA, "RTA", "tmRTA", "tmRTABattle", ""},
-        {Tab::EXP, "EXP", "tmCaminhoExp", "tmExpRun", "tmExpChest"},
-        {Tab::Dimension, "Dimension", "tmCaminhoDimension", "tmDimensionRun", ""},
-        {Tab::Arena, "Arena", "tmCaminhoArena", "tmArenaRun", "tmArenaBattle"},
-        {Tab::PowerUp, "Power-Up", "tmCaminhoUpRune", "tmUpRune", ""},
-        {Tab::Tasks, "Tasks", "", "", ""},
-        {Tab::Reroll, "Reroll", "tmReroll", "", ""},
-        {Tab::Extra, "Extra", "", "", ""},
-        {Tab::Settings, "Settings", "", "", ""},
-        {Tab::FilterSettings, "Filter Settings", "", "", ""},
-    };
+    static QList<ActivityRow> table;
+    static int builtFor = -1;
+    const ActivityCatalog &catalog = ActivityCatalog::instance();
+    if (builtFor != catalog.version()) {
+        table.clear();
+        const QList<const ActivityDescriptor *> all = catalog.all();
+        const int last = all.isEmpty() ? -1 : all.last()->module;
+        for (int tab = 0; tab <= last; ++tab) {
+            ActivityRow row{tab, "", "", "", ""};
+            if (const ActivityDescriptor *d = catalog.find(tab)) {
+                row.caption = d->name;
+                for (const ActivityTimer &t : d->timers)
+                    (t.role == StepRole::Path ? row.pathTimer : t.role == StepRole::Run ? row.runTimer : row.chestTimer) = t.name;
+            }
+            table << row;
+        }
+        builtFor = catalog.version();
+    }
     return table;
+}
+
+bool farmingWithRepeat(int tab)
+{
+    return tab == Tab::Dungeons || tab == Tab::RiftRaid || tab == Tab::Beasts || tab == Tab::Dimension;
 }
 
 bool expUsesDungeonTimers(int expIndex) { return expIndex >= 0 && expIndex <= 3; }
@@ -28,7 +68,7 @@ bool expUsesDungeonTimers(int expIndex) { return expIndex >= 0 && expIndex <= 3;
 QString pathTimerFor(int tab, int expIndex)
 {
     if (tab == Tab::EXP && expUsesDungeonTimers(expIndex))
-        return "tmCaminhoDungeon";
+        tab = Tab::Dungeons;
     if (tab < 0 || tab >= activityTable().size())
         return {};
     return QString::fromLatin1(activityTable().at(tab).pathTimer);
@@ -36,12 +76,11 @@ QString pathTimerFor(int tab, int expIndex)
 
 QString runTimerFor(int tab, int expIndex)
 {
-    switch (tab) {
-    case Tab::RTA: return "tmRTA"; // the watchdog re-enters the real-time arena through its one step
-    case Tab::Reroll: return "tmReroll";
-    case Tab::EXP: return expUsesDungeonTimers(expIndex) ? "tmDungeonRun" : "tmExpRun";
-    default: break;
-    }
+    if (tab == Tab::EXP && expUsesDungeonTimers(expIndex))
+        tab = Tab::Dungeons;
+    const ActivityDescriptor *d = ActivityCatalog::instance().find(tab);
+    if (d && *d->reentryTimer)
+        return QString::fromLatin1(d->reentryTimer);
     if (tab < 0 || tab >= activityTable().size())
         return {};
     return QString::fromLatin1(activityTable().at(tab).runTimer);
@@ -50,39 +89,39 @@ QString runTimerFor(int tab, int expIndex)
 const QList<BattleScreenRule> &battleEndVocabulary()
 {
     static const QList<BattleScreenRule> table{
-        {BattleScreen::Preparation, "battle preparation", {{"Batalha.bmp", 30, 1031, 516, 1080, 532}}, {}},
+        {BattleScreen::Preparation, "battle preparation", {rect(screens::kBatalha)}, {}},
         {BattleScreen::RepeatPreparation, "repeat-battle preparation",
-         {{"AutoFarm-RepeatBattle.bmp", 20, 1038, 555, 1093, 567}}, {}},
-        {BattleScreen::Home, "home screen", {{"SW-Batalha.bmp", 30, 677, 665, 758, 693}}, {}},
+         {rect(screens::kAutoFarmRepeatBattle)}, {}},
+        {BattleScreen::Home, "home screen", {rect(screens::kSWBatalha)}, {}},
         {BattleScreen::Victory, "victory",
-         {{"FimDungeon.bmp", 20, 227, 344, 282, 383}, {"FimDungeon.bmp", 30, 267, 342, 300, 379}}, {}},
+         {rect(screens::kFimDungeon), rect(screens::kFimDungeon2)}, {}},
         {BattleScreen::DefeatBanner, "defeat banner",
-         {{"TOADefeated.bmp", 20, 412, 80, 449, 137}, {"TOADefeated.bmp", 20, 412, 277, 449, 334}}, {}},
-        {BattleScreen::ReviveOffer, "revive offer", {{"NoRevive.bmp", 20, 794, 446, 857, 471}}, {}},
-        {BattleScreen::OutOfEnergy, "out of energy", {{"TelaRefil.bmp", 30, 486, 431, 520, 451}}, {}},
+         {rect(screens::kTOADefeated), rect(screens::kTOADefeated2)}, {}},
+        {BattleScreen::ReviveOffer, "revive offer", {rect(screens::kNoRevive)}, {}},
+        {BattleScreen::OutOfEnergy, "out of energy", {rect(screens::kTelaRefil)}, {}},
         {BattleScreen::RepeatFinished, "repeat battle finished",
-         {{"AutoFarm-Replay.bmp", 20, 637, 605, 675, 632}}, {}},
+         {rect(screens::kAutoFarmReplay)}, {}},
         {BattleScreen::RepeatRunning, "repeat battle running",
-         {{"AutoFarm-EndRepeatBattle.bmp", 20, 585, 605, 623, 631},
-          {"AutoFarm-EndRepeatBattleReserved.bmp", 20, 523, 607, 567, 631}},
+         {rect(screens::kAutoFarmEndRepeatBattle),
+          rect(screens::kAutoFarmEndRepeatBattleReserved)},
          {}},
         {BattleScreen::ConfirmEndRepeat, "confirm ending a repeat battle",
          {{"AutoFarm-YesEndBattle.bmp", 20, 491, 414, 531, 443}}, {}},
         {BattleScreen::SiegePopup, "siege pop-up",
-         {{"SiegeFinish.bmp", 20, 435, 79, 473, 108},
-          {"SiegeFinish.bmp", 20, 435, 321, 473, 350},
-          {"SiegeFinish.bmp", 20, 435, 276, 473, 305}},
+         {rect(screens::kSiegeFinish),
+          rect(screens::kSiegeFinish2),
+          rect(screens::kSiegeFinish3)},
          {}},
         {BattleScreen::InventoryFull, "inventory full",
-         {{"SW-FullRuneScreen.bmp", 20, 363, 288, 424, 304},
-          {"SW-FullArtefScreen.bmp", 20, 737, 290, 794, 303},
-          {"SW-FullArtefScreenWB.bmp", 20, 388, 207, 436, 219}},
+         {rect(screens::kSWFullRuneScreen),
+          rect(screens::kSWFullArtefScreen),
+          rect(screens::kSWFullArtefScreenWB)},
          {{748, 465}}},
         {BattleScreen::DontShowAgain, "do-not-show-again notice",
-         {{"SW-DontShowAgain.bmp", 20, 569, 364, 613, 375}}, {{482, 372}, {527, 480}}},
-        {BattleScreen::LevelUp, "level-up notice", {{"RR-LevelUp.bmp", 30, 719, 301, 745, 343}}, {}},
+         {rect(screens::kSWDontShowAgain)}, {{482, 372}, {527, 480}}},
+        {BattleScreen::LevelUp, "level-up notice", {rect(screens::kRRLevelUp)}, {}},
         {BattleScreen::SellHighGrade, "sell a high-grade drop",
-         {{"AutoFarm-YesSellHighGrade.bmp", 20, 491, 414, 532, 439}}, {}},
+         {rect(screens::kAutoFarmYesSellHighGrade)}, {}},
     };
     return table;
 }
@@ -104,7 +143,7 @@ const QList<RewardRule> &rewardRules()
         {{{"Chest-MagicDust.bmp", 20, 453, 240, 469, 253}}, false, {638, 530}},
         {{{"Chest-UkScroll.bmp", 20, 417, 219, 451, 246}}, true, {}},
         {{{"Chest-Monster.bmp", 30, 444, 298, 500, 320}}, false, {639, 589}},
-        {{{"TOA-OKCrystal.bmp", 30, 613, 533, 664, 566}}, true, {}},
+        {{rect(screens::kTOAOKCrystal)}, true, {}},
         {{{"Chest-SimbolOfChaos.bmp", 50, cx, cy, cx2, cy2}}, false, {642, 506}},
         {{{"Chest-ConversionStone.bmp", 50, cx, cy, cx2, cy2}}, false, {643, 576}},
         {{{"Chest-ConversionStone.bmp", 50, 458, 172, 473, 182}}, false, {642, 526}},
@@ -114,16 +153,16 @@ const QList<RewardRule> &rewardRules()
         {{{"OK-Essence.bmp", 30, 616, 596, 657, 617}}, true, {}},
         {{{"Runa-Repurchase.bmp", 30, 582, 510, 644, 524}}, false, {888, 145}},
         {{{"OK-Essenceb.bmp", 30, 615, 525, 648, 543}}, true, {}},
-        {{{"OK-Rainbowmon.bmp", 20, 615, 528, 654, 552}, {"OK-Rainbowmon.bmp", 20, 615, 573, 654, 597}}, true, {}},
+        {{rect(screens::kOKRainbowmon), rect(screens::kOKRainbowmon2)}, true, {}},
         {{{"Chest-ToughLeather.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
         {{{"Chest-ShiningMythril.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
         {{{"Chest-SolidRock.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
         {{{"Chest-HardWood.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
         {{{"Chest-ThickCloth.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
         {{{"Chest-IronOre.bmp", 30, 425, 180, 503, 265}}, false, {638, 530}},
-        {{{"OK-Perg.bmp", 20, 615, 562, 654, 587}}, true, {}},
-        {{{"OK-Pieces.bmp", 20, 724, 487, 762, 512}}, true, {}},
-        {{{"OK-Halloween.bmp", 20, 723, 517, 761, 541}}, true, {}},
+        {{rect(screens::kOKPerg)}, true, {}},
+        {{rect(screens::kOKPieces)}, true, {}},
+        {{rect(screens::kOKHalloween)}, true, {}},
         {{{"Jellybean-Chest.bmp", 20, 443, 227, 474, 247}}, false, {642, 506}},
         {{{"OK-CollabMS.bmp", 20, 573, 326, 619, 338}}, false, {640, 575}},
         {{{"HolidayEventIten.bmp", 20, 412, 162, 441, 177}}, false, {641, 507}},
@@ -136,7 +175,7 @@ const QList<RectSearch> &rewardFallbackClicks()
     static const QList<RectSearch> list{
         {"OKColabEvent.bmp", 20, 616, 493, 667, 509},
         {"AutoFarm-OKRune.bmp", 20, 616, 521, 665, 538},
-        {"ClosePurchase.bmp", 20, 600, 602, 635, 629},
+        rect(screens::kClosePurchase),
     };
     return list;
 }
@@ -162,6 +201,24 @@ const RepeatX30Variant &repeatX30Variant(int tab)
 bool repeatX30Wanted(bool chkRepeatBattlex30, bool ExecutandoDailyQuest)
 {
     return chkRepeatBattlex30 && !ExecutandoDailyQuest;
+}
+
+QList<TemplateSearch> battleTableSearches()
+{
+    QList<TemplateSearch> out;
+    for (const RewardRule &rule : rewardRules())
+        for (const RectSearch &s : rule.searches)
+            out << toSearch(s);
+    for (const RectSearch &s : rewardFallbackClicks())
+        out << toSearch(s);
+    for (int tab : {Tab::RiftRaid, Tab::Beasts, Tab::Dungeons}) {
+        const RepeatX30Variant &v = repeatX30Variant(tab);
+        out << toSearch(v.ticked) << toSearch(v.unticked);
+    }
+    for (const BattleScreenRule &r : battleEndVocabulary())
+        for (const RectSearch &s : r.searches)
+            out << toSearch(s);
+    return out;
 }
 
 } // namespace qv

@@ -2,6 +2,8 @@
 // What the battle activities share: the activity of each tab with its timers, the screens that
 // end a battle, the reward pop-ups and the "x30" tick box, all as data. The activity units walk
 // these tables; none of them copies a search.
+#include "vision/manifest.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,6 +15,13 @@ struct RectSearch {
     int tolerance;
     int x1, y1, x2, y2;
 };
+
+// The same search in both spellings: the rule tables keep corners, the matcher takes a rectangle.
+constexpr RectSearch rect(const TemplateSearch &s)
+{
+    return {s.file, s.tolerance, s.area.x(), s.area.y(), s.area.x() + s.area.width(), s.area.y() + s.area.height()};
+}
+constexpr TemplateSearch toSearch(const RectSearch &r) { return {r.file, r.tolerance, searchRect(r.x1, r.y1, r.x2, r.y2)}; }
 
 // A fixed game-screen point.
 struct GamePoint {
@@ -34,8 +43,12 @@ struct ActivityRow {
     const char *chestTimer;
 };
 
-// One row per tab 0..13.
+// One row per tab, from the activity catalog (each activity's own descriptor, or the engine's
+// placeholder while it is not built).
 const QList<ActivityRow> &activityTable();
+
+// The tabs whose battles run as the game's repeat battle (dungeons, rift raid, beasts, dimension).
+bool farmingWithRepeat(int tab);
 
 // The first four EXP locations are Cairos dungeons and run on the dungeon timers.
 bool expUsesDungeonTimers(int expIndex);
@@ -97,5 +110,8 @@ struct RepeatX30Variant {
 const RepeatX30Variant &repeatX30Variant(int tab);
 // The box must be ticked when the setting is on, except while the daily quest drives the run.
 bool repeatX30Wanted(bool chkRepeatBattlex30, bool ExecutandoDailyQuest);
+
+// Every search of the tables above, for the template manifest.
+QList<TemplateSearch> battleTableSearches();
 
 } // namespace qv

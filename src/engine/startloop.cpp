@@ -1,4 +1,5 @@
 #include "engine/startloop.h"
+#include "vision/screens.h"
 
 #include "device/companion.h"
 #include "engine/activity.h"
@@ -21,13 +22,13 @@ namespace startloop {
 const QList<TemplateSearch> &knownScreens()
 {
     static const QList<TemplateSearch> s{
-        {"RTA-Battle.bmp", 20, searchRect(1000, 314, 1039, 339)},
-        {"RiftScreen.bmp", 30, searchRect(71, 8, 128, 32)},
-        {"Rift-MakeParty.bmp", 20, searchRect(874, 467, 906, 495)},
-        {"Batalha.bmp", 30, searchRect(1031, 516, 1080, 532)},
-        {"Runa-MainScreen.bmp", 20, searchRect(802, 66, 839, 82)},
-        {"Artef-MainScreen.bmp", 20, searchRect(940, 62, 977, 78)},
-        {"AutoFarm-RepeatBattle.bmp", 20, searchRect(1038, 555, 1093, 567)},
+        screens::kRTABattle,
+        screens::kRiftScreen,
+        screens::kRiftMakeParty,
+        screens::kBatalha,
+        screens::kRunaMainScreen,
+        screens::kArtefMainScreen,
+        screens::kAutoFarmRepeatBattle,
     };
     return s;
 }
@@ -45,14 +46,10 @@ QString wrongLanguageText(const QString &language)
                : QStringLiteral("Summoners Wars language is wrong.\nPut the game in English before starting.");
 }
 
-namespace {
-const bool kRegistered = [] {
-    registerSearches("Start loop", {kMainScreen, kOpenBeforeMain, kWrongLanguage, kRerollArrow});
-    for (const TemplateSearch &s : knownScreens())
-        registerSearches("Start loop", {s});
-    return true;
-}();
-} // namespace
+QList<TemplateSearch> searches()
+{
+    return QList<TemplateSearch>{kMainScreen, kOpenBeforeMain, kWrongLanguage, kRerollArrow} + knownScreens();
+}
 
 } // namespace startloop
 

@@ -1,5 +1,6 @@
 #include "engine/timers.h"
 
+#include "engine/activity.h"
 #include "core/runstate.h"
 #include "core/timescale.h"
 #include "core/log.h"
@@ -10,34 +11,13 @@ namespace qv {
 
 const QList<TimerDef> &timerTable()
 {
-    static const QList<TimerDef> table{
+    // The engine's own timers; every activity's timers come from its descriptor.
+    static const QList<TimerDef> watchdogs{
         {"tmMain", 1000, false, false},
         {"tmErros", 20000, false, false},
-        {"tmCaminhoDungeon", 1000, false, false},
-        {"tmDungeonRun", 1000, false, false},
-        {"tmDungeonChest", 1000, false, false},
-        {"tmCaminhoRift", 1000, false, false},
-        {"tmRiftRun", 300, false, false},
-        {"tmRiftChest", 300, false, false},
-        {"tmCaminhoBeast", 1000, false, false},
-        {"tmBeastRun", 1000, false, false},
-        {"tmBeastChest", 1000, false, false},
-        {"tmCaminhoDimension", 1000, false, false},
-        {"tmDimensionRun", 1000, false, false},
-        {"tmCaminhoTOA", 1000, false, false},
-        {"tmTOARun", 1000, false, false},
-        {"tmCaminhoExp", 1000, false, false},
-        {"tmExpRun", 1000, false, false},
-        {"tmExpChest", 1000, false, false},
-        {"tmCaminhoArena", 2000, false, false},
-        {"tmArenaRun", 1000, false, false},
-        {"tmArenaBattle", 1000, false, false},
-        {"tmRTA", 1000, false, false},
-        {"tmRTABattle", 1000, false, false},
-        {"tmCaminhoUpRune", 1000, false, false},
-        {"tmUpRune", 1000, false, false},
+    };
+    static const QList<TimerDef> engine{
         {"tmCraft", 1000, false, false},
-        {"tmReroll", 1000, false, false},
         {"tmDailyQuest", 1000, false, false},
         {"tmXY", 500, false, false},
         {"tmADB", 500, false, false},
@@ -50,6 +30,17 @@ const QList<TimerDef> &timerTable()
         {"tmClickMode", 30000, true, false},
         {"tmHorarioProgramado", 30000, true, true},
     };
+    static QList<TimerDef> table;
+    static int builtFor = -1;
+    const ActivityCatalog &catalog = ActivityCatalog::instance();
+    if (builtFor != catalog.version()) {
+        table = watchdogs;
+        for (const ActivityDescriptor *d : catalog.all())
+            for (const ActivityTimer &t : d->timers)
+                table << TimerDef{t.name, t.intervalMs, false, false};
+        table += engine;
+        builtFor = catalog.version();
+    }
     return table;
 }
 
@@ -63,19 +54,25 @@ bool isExemptTimer(const QString &name)
 
 Timers::Timers(QObject *parent) : QObject(parent)
 {
-    for (const TimerDef &def : timerTable()) {
-        Entry e;
-        e.timer = new QTimer(this);
-        e.timer->setObjectName(QString::fromLatin1(def.name));
-        e.timer->setTimerType(Qt::CoarseTimer);
-        e.gameInterval = def.intervalMs;
-        e.timer->setInterval(scaledMs(def.intervalMs));
-        const QString name = QString::fromLatin1(def.name);
-        timers_.insert(name, e);
-        order_ << name;
-        if (def.enabledAtLoad)
-            e.timer->start();
-    }
+    for (const TimerDef &def : timerTable())
+        add(def);
+}
+
+void Timers::add(const TimerDef &def)
+{
+    const QString name = QString::fromLatin1(def.name);
+    if (timers_.contains(name))
+        return;
+    Entry e;
+    e.timer = new QTimer(this);
+    e.timer->setObjectName(name);
+    e.timer->setTimerType(Qt::CoarseTimer);
+    e.gameInterval = def.intervalMs;
+    e.timer->setInterval(scaledMs(def.intervalMs));
+    timers_.insert(name, e);
+    order_ << name;
+    if (def.enabledAtLoad)
+        e.timer->start();
 }
 
 Timers::~Timers() = default;
@@ -171,17 +168,16 @@ bool Timers::connectHandler(const QString &name, std::function<void()> handler)
 
 void Timers::setAllEnabled(bool Action)
 {
-    for (const TimerDef &def : timerTable())
-        if (!def.exempt)
-            setEnabled(QString::fromLatin1(def.name), Action);
+    for (const QString &name : std::as_const(order_))
+        if (!isExemptTimer(name))
+            setEnabled(name, Action);
 }
 
 void Timers::Pausar(RunState &state, int activeModule)
 {
     state.ModuloGuardadoPause = activeModule;
-    for (const TimerDef &def : timerTable()) {
-        const QString name = QString::fromLatin1(def.name);
-        if (def.exempt || !isEnabled(name))
+    for (const QString &name : std::as_const(order_)) {
+        if (isExemptTimer(name) || !isEnabled(name))
             continue;
         if (!state.TimersLigados.contains(name))
             state.TimersLigados << name;

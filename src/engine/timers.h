@@ -36,6 +36,8 @@ public:
     explicit Timers(QObject *parent = nullptr);
     ~Timers() override;
 
+    // A timer declared after this object was made (an activity registered later); no-op when known.
+    void add(const TimerDef &def);
     bool contains(const QString &name) const { return timers_.contains(name); }
     QStringList names() const { return order_; }
     // The underlying timer, or nullptr for an unknown name.

@@ -1,7 +1,11 @@
 #include "engine/watchdog.h"
+#include "vision/screens.h"
 
 #include "engine/activity.h"
+#include "engine/framework.h"
 #include "engine/guards.h"
+#include "engine/rulehooks.h"
+#include "core/log.h"
 #include "engine/dispatcher.h"
 #include "engine/bot.h"
 #include "core/runstate.h"
@@ -16,30 +20,20 @@ namespace {
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 constexpr TemplateSearch kMainScreen = startloop::kMainScreen;
-constexpr TemplateSearch kBatalha{"Batalha.bmp", 30, searchRect(1031, 516, 1080, 532)};
-constexpr TemplateSearch kRiftScreen{"RiftScreen.bmp", 30, searchRect(71, 8, 128, 32)};
-constexpr TemplateSearch kRiftMakeParty{"Rift-MakeParty.bmp", 20, searchRect(874, 467, 906, 495)};
-constexpr TemplateSearch kRtaBattle{"RTA-Battle.bmp", 20, searchRect(1000, 314, 1039, 339)};
-constexpr TemplateSearch kRuneScreen{"Runa-MainScreen.bmp", 20, searchRect(802, 66, 839, 82)};
-constexpr TemplateSearch kArtifactScreen{"Artef-MainScreen.bmp", 20, searchRect(940, 62, 977, 78)};
-constexpr TemplateSearch kRepeatBattle{"AutoFarm-RepeatBattle.bmp", 20, searchRect(1038, 555, 1093, 567)};
-constexpr TemplateSearch kReplay{"AutoFarm-Replay.bmp", 20, searchRect(637, 605, 675, 632)};
 constexpr TemplateSearch kOpenBeforeMain = startloop::kOpenBeforeMain;
 constexpr TemplateSearch kDownload{"DownloadDados.bmp", 20, searchRect(426, 291, 484, 302)};
 constexpr TemplateSearch kDownloadYes{"DownloadDadosYes.bmp", 20, searchRect(491, 477, 531, 502)};
-constexpr TemplateSearch kDownloadB{"DownloadDadosb.bmp", 20, searchRect(425, 291, 488, 303)};
 constexpr TemplateSearch kDownloadC{"DownloadDadosc.bmp", 20, searchRect(426, 270, 487, 284)};
 constexpr TemplateSearch kRerollArrow = startloop::kRerollArrow;
-constexpr TemplateSearch kEnergy{"SW-PegarEnergy.bmp", 50, searchRect(119, 130, 1189, 578)};
-constexpr TemplateSearch kProfileWindow{"SW-PerfilWindow.bmp", 30, searchRect(598, 46, 641, 57)};
 
-const bool kRegistered = registerSearches(
-    "Screen watchdog", {kBatalha, kRiftScreen, kRiftMakeParty, kRtaBattle, kRuneScreen, kArtifactScreen, kRepeatBattle,
-                        kReplay, kDownload, kDownloadYes, kDownloadB, kDownloadC, kEnergy, kProfileWindow});
-
-bool farmingWithRepeat(int m) { return m == 0 || m == 1 || m == 3 || m == 6; }
 
 } // namespace
+
+QList<TemplateSearch> watchdogSearches()
+{
+    return {screens::kBatalha, screens::kRiftScreen, screens::kRiftMakeParty, screens::kRTABattle, screens::kRunaMainScreen, screens::kArtefMainScreen, screens::kAutoFarmRepeatBattle,
+            screens::kAutoFarmReplay,  kDownload,   kDownloadYes,   screens::kDownloadDadosb, kDownloadC,  screens::kSWPegarEnergy,         screens::kSWPerfilWindow};
+}
 
 // --- RuleEnv ---------------------------------------------------------------------------------
 
@@ -80,7 +74,6 @@ void Watchdog::enableWatchdogs()
 bool Watchdog::hook(RuleHook h)
 {
     RunState &s = bot_.state();
-    Timers &t = bot_.timers();
     const int m = bot_.activePage();
     switch (h) {
     case RuleHook::None: return false;
@@ -89,73 +82,6 @@ bool Watchdog::hook(RuleHook h)
     case RuleHook::AllOffWatchdogs:
         bot_.allOff();
         enableWatchdogs();
-        return false;
-    case RuleHook::AutoFarmReplay:
-        bot_.allOff();
-        s.AutoFarmAtual = m;
-        if (!farmingWithRepeat(m))
-            return false;
-        s.AutoFarmAberto = true;
-        t.enable(bot_.runTimer(m));
-        return true;
-    case RuleHook::RepeatBattle: {
-        const QPoint at = lastHit_;
-        VerificaRepeatBattlex30(bot_);
-        bot_.allOff();
-        if (farmingWithRepeat(m)) {
-            s.SlotAutoFarm = 1;
-            bot_.tapFound(at);
-            s.AutoFarmAberto = true;
-            t.enable(bot_.runTimer(m));
-            return true;
-        }
-        if (m == ModEXP)
-            t.enable(bot_.pathTimer(m));
-        return false;
-    }
-    case RuleHook::PreRefil: bot_.sideJobs().PreRefil(bot_, lastHit_); return false;
-    case RuleHook::ArenaTalling:
-        s.AutoFarmAberto = false;
-        VoltarInicio();
-        s.HoraArena = false;
-        bot_.sideJobs().StartaTimerArena(bot_);
-        return true;
-    case RuleHook::Masmorra:
-        s.Stoped = true;
-        t.disable(QStringLiteral("tmMain"));
-        bot_.pump();
-        s.Stoped = false;
-        bot_.pump();
-        if (m <= ModPowerUp)
-            t.enable(bot_.pathTimer(m));
-        return false;
-    case RuleHook::BattleEnd:
-        bot_.allOff();
-        if (m <= ModPowerUp)
-            t.enable(bot_.runTimer(m));
-        t.enable(QStringLiteral("tmErros"));
-        return true;
-    case RuleHook::ChoiceWorldMap:
-    case RuleHook::ChoiceDimension: {
-        bot_.allOff();
-        QString path;
-        if (h == RuleHook::ChoiceWorldMap && (m == ModDungeons || m == ModBeasts))
-            path = bot_.pathTimer(m);
-        if (h == RuleHook::ChoiceDimension && m == ModDimension)
-            path = bot_.pathTimer(m);
-        if (!path.isEmpty()) {
-            s.SlotAutoFarm = 1;
-            s.AutoFarmAberto = true;
-            t.enable(path);
-        } else {
-            VoltarInicio();
-        }
-        t.enable(QStringLiteral("tmErros"));
-        return true;
-    }
-    case RuleHook::BannersReroll:
-        if (m == ModReroll)
-            bot_.sideJobs().BannersReroll(bot_);
         return false;
     case RuleHook::LoginExpired:
         bot_.Parar();
@@ -168,23 +94,20 @@ bool Watchdog::hook(RuleHook h)
         return false;
     case RuleHook::SetUpdateSW: s.UpdateSW = true; return false;
     case RuleHook::ClearUpdateSW: s.UpdateSW = false; return false;
-    case RuleHook::ElvenRanger:
-        s.LDScroll = false;
-        s.LSElvenRanger = true;
-        return false;
-    case RuleHook::ClearLDScroll: s.LDScroll = false; return false;
-    case RuleHook::SetLDScroll: s.LDScroll = true; return false;
-    case RuleHook::SecondAwakening:
-        if (bot_.settings().checked(Ctl::chkSecWaking)) {
-            bot_.tapFixed(751, 477);
-            s.AutoFarmAberto = false;
-            VoltarInicio();
-            return true;
-        }
-        bot_.tapFixed(532, 474);
-        return false;
+    case RuleHook::Named: return false; // through namedHook
     }
     return false;
+}
+
+bool Watchdog::namedHook(const char *name)
+{
+    const NamedRuleHook *h = findRuleHook(name);
+    if (!h) {
+        log::once(QStringLiteral("rule-hook:") + QLatin1String(name),
+                  QStringLiteral("No watchdog hook \"%1\" is registered; the step is skipped").arg(QLatin1String(name)));
+        return false;
+    }
+    return (*h)(bot_, lastHit_);
 }
 
 // --- Banners, emulator home ------------------------------------------------------------------
@@ -223,7 +146,7 @@ void Watchdog::tmMainTimer()
         onMainScreen();
         return;
     }
-    if (hit(find(kBatalha))) {
+    if (hit(find(screens::kBatalha))) {
         s.Contar = true;
         if (m == ModTasks)
             VoltarInicio();
@@ -231,14 +154,14 @@ void Watchdog::tmMainTimer()
             t.enable(bot_.runTimer(m));
         return;
     }
-    if (hit(find(kRiftScreen))) {
+    if (hit(find(screens::kRiftScreen))) {
         if (m == ModTasks)
             VoltarInicio();
         else
             t.enable(QStringLiteral("tmRiftRun"));
         return;
     }
-    if (hit(find(kRiftMakeParty))) {
+    if (hit(find(screens::kRiftMakeParty))) {
         if (m == ModTasks)
             VoltarInicio();
         else
@@ -249,17 +172,17 @@ void Watchdog::tmMainTimer()
         VoltarInicio();
         return;
     }
-    if (hit(find(kRtaBattle))) {
+    if (hit(find(screens::kRTABattle))) {
         t.enable(QStringLiteral("tmRTA"));
         s.Contar = true;
         return;
     }
-    if (hit(find(kRuneScreen)) || hit(find(kArtifactScreen))) {
+    if (hit(find(screens::kRunaMainScreen)) || hit(find(screens::kArtefMainScreen))) {
         t.enable(QStringLiteral("tmCaminhoUpRune"));
         return;
     }
 
-    if (hit(find(kRepeatBattle))) {
+    if (hit(find(screens::kAutoFarmRepeatBattle))) {
         VerificaRepeatBattlex30(bot_);
         static const std::map<int, const char *> repeatRun{
             {ModDungeons, "tmDungeonRun"}, {ModBeasts, "tmBeastRun"}, {ModEXP, "tmExpRun"}, {ModDimension, "tmDimensionRun"}};
@@ -283,7 +206,7 @@ void Watchdog::tmMainTimer()
         if (hit(p))
             bot_.tapFound(p);
     }
-    if (hit(find(kDownloadB)))
+    if (hit(find(screens::kDownloadDadosb)))
         bot_.tapFixed(531, 502);
     if (hit(find(kDownloadC)))
         bot_.tapFixed(531, 499);
@@ -324,10 +247,10 @@ void Watchdog::onMainScreen()
         bot_.sideJobs().StartaTimerMagicShop(bot_);
     }
     if (st.checked(Ctl::chkEnergyExtractor)) {
-        const QPoint p = find(kEnergy);
+        const QPoint p = find(screens::kSWPegarEnergy);
         if (hit(p))
             bot_.tapFound(p);
-        if (hit(find(kProfileWindow)))
+        if (hit(find(screens::kSWPerfilWindow)))
             bot_.tapFixed(648, 629);
     }
     if (m == ModReroll || m == ModExtra || m == ModSettings) {
@@ -436,14 +359,14 @@ void Watchdog::VoltarInicio()
             return;
         }
         walkRules(homeWalkCloseRules(), *this);
-        if (hit(find(kRiftScreen)))
+        if (hit(find(screens::kRiftScreen)))
             walkRules(homeWalkRiftRules(), *this);
         walkRules(homeWalkResultRules(), *this);
         walkRules(homeWalkMenuRules(), *this);
         Banners();
         ++pass;
         homePasses_ = pass;
-        const bool replayShowing = pass >= 10 && hit(find(kReplay));
+        const bool replayShowing = pass >= 10 && hit(find(screens::kAutoFarmReplay));
         if (replayShowing || pass >= 30) {
             // The activity stopped re-arming itself: the watchdog brings it back (or recovers).
             if (t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal)) {

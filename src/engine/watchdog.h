@@ -10,6 +10,9 @@ namespace qv {
 
 class Bot;
 
+// The watchdog's own searches, for the template manifest.
+QList<TemplateSearch> watchdogSearches();
+
 class Watchdog : public RuleEnv {
 public:
     explicit Watchdog(Bot &bot) : bot_(bot) {}
@@ -34,6 +37,7 @@ public:
     void capture() override;
     bool guard(RuleGuard g) override;
     bool hook(RuleHook h) override;
+    bool namedHook(const char *name) override;
     bool stopped() const override;
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/watchdog_rules.h"
+#include "vision/screens.h"
 
 namespace qv {
 
@@ -74,7 +75,7 @@ bool applyRule(const ScreenRule &rule, RuleEnv &env, bool *applied)
             break;
         }
         case RuleOp::Hook:
-            if (env.hook(step.hook))
+            if (step.hook == RuleHook::Named ? env.namedHook(step.hookName) : env.hook(step.hook))
                 return true;
             break;
         case RuleOp::End:
@@ -110,9 +111,9 @@ const QList<TemplateSearch> &emulatorHomeSearches()
 const QList<ScreenRule> &watchdogTableA()
 {
     static const QList<ScreenRule> t{
-        {"AutoFarm-Replay", {S("AutoFarm-Replay.bmp", 20, 637, 605, 675, 632)}, {hook(RuleHook::AutoFarmReplay)}},
-        {"AutoFarm-RepeatBattle", {S("AutoFarm-RepeatBattle.bmp", 20, 1038, 555, 1093, 567)},
-         {hook(RuleHook::RepeatBattle)}},
+        {"AutoFarm-Replay", {screens::kAutoFarmReplay}, {hook("AutoFarmReplay")}},
+        {"AutoFarm-RepeatBattle", {screens::kAutoFarmRepeatBattle},
+         {hook("RepeatBattle")}},
         {"RTA-SL-OKReward", {S("RTA-SL-OKReward.bmp", 20, 618, 553, 650, 567)}, {tapFound()}},
         {"RTA-ChampionScreen", {S("RTA-ChampionScreen.bmp", 20, 632, 33, 653, 56)}, {tapAt(1046, 56), waitMs(2000)}},
     };
@@ -122,34 +123,34 @@ const QList<ScreenRule> &watchdogTableA()
 const QList<ScreenRule> &watchdogTableB()
 {
     static const QList<ScreenRule> t{
-        {"TelaRefil", {S("TelaRefil.bmp", 30, 486, 431, 520, 451)}, {hook(RuleHook::PreRefil)}, RuleGuard::ExpRunTagZero},
-        {"YesPurchase", {S("YesPurchase.bmp", 20, 494, 422, 533, 449)}, {tapFound()}},
+        {"TelaRefil", {screens::kTelaRefil}, {hook("PreRefil")}, RuleGuard::ExpRunTagZero},
+        {"YesPurchase", {screens::kYesPurchase}, {tapFound()}},
         {"OK-Rainbowmon",
-         {S("OK-Rainbowmon.bmp", 20, 615, 528, 654, 552), S("OK-Rainbowmon.bmp", 20, 615, 573, 654, 597)},
+         {screens::kOKRainbowmon, screens::kOKRainbowmon2},
          {tapFound()}},
-        {"Raid-Enchant", {S("Raid-Enchant.bmp", 20, 721, 497, 774, 509), S("Raid-Sell.bmp", 20, 509, 478, 543, 496)},
+        {"Raid-Enchant", {screens::kRaidEnchant, screens::kRaidSell},
          {tapAt(856, 172)}},
         {"Arena-Talling",
          {S("Arena-Talling.bmp", 30, 372, 327, 431, 350), S("Arena-Tallingb.bmp", 30, 679, 229, 743, 243),
           S("Arena-Tallingc.bmp", 30, 678, 225, 741, 241)},
-         {hook(RuleHook::ArenaTalling)}},
-        {"SW-Masmorra", {S("SW-Masmorra.bmp", 20, 617, 641, 650, 667)}, {hook(RuleHook::Masmorra)}},
+         {hook("ArenaTalling")}},
+        {"SW-Masmorra", {screens::kSWMasmorra}, {hook("Masmorra")}},
         {"Battle end",
-         {S("FimDungeon.bmp", 20, 227, 344, 282, 383), S("FimDungeon.bmp", 30, 267, 342, 300, 379),
-          S("NoRevive.bmp", 20, 794, 446, 857, 471), S("RiftLostBattle.bmp", 20, 412, 81, 443, 127),
-          S("RiftWinBattle.bmp", 20, 435, 58, 474, 130)},
-         {hook(RuleHook::BattleEnd)}},
-        {"AutoFarm-ChoiceScreenWorldMap", {S("AutoFarm-ChoiceScreenWorldMap.bmp", 20, 842, 149, 884, 175)},
-         {hook(RuleHook::ChoiceWorldMap)}},
-        {"AutoFarm-ChoiceScreenDimension", {S("AutoFarm-ChoiceScreenDimension.bmp", 20, 1029, 150, 1066, 177)},
-         {hook(RuleHook::ChoiceDimension)}},
-        {"SW-Cairos", {W("SW-Cairos.bmp")}, {findTap(S("Back-MAP.bmp", 50, 1177, 633, 1246, 698))}},
-        {"Arena-Close", {S("Arena-Close.bmp", 20, 1133, 40, 1162, 69), S("Arena-Close.bmp", 20, 1110, 85, 1139, 114)},
+         {screens::kFimDungeon, screens::kFimDungeon2,
+          screens::kNoRevive, screens::kRiftLostBattle,
+          screens::kRiftWinBattle},
+         {hook("BattleEnd")}},
+        {"AutoFarm-ChoiceScreenWorldMap", {screens::kAutoFarmChoiceScreenWorldMap},
+         {hook("ChoiceWorldMap")}},
+        {"AutoFarm-ChoiceScreenDimension", {screens::kAutoFarmChoiceScreenDimension},
+         {hook("ChoiceDimension")}},
+        {"SW-Cairos", {W("SW-Cairos.bmp")}, {findTap(screens::kBackMAP)}},
+        {"Arena-Close", {screens::kArenaClose, screens::kArenaClose2},
          {tapFound()}},
-        {"Back-MAP", {S("Back-MAP.bmp", 50, 1177, 633, 1246, 698)}, {tapFound()}},
-        {"SW-PerfilWindow", {S("SW-PerfilWindow.bmp", 30, 598, 46, 641, 57)}, {tapAt(648, 629)}},
+        {"Back-MAP", {screens::kBackMAP}, {tapFound()}},
+        {"SW-PerfilWindow", {screens::kSWPerfilWindow}, {tapAt(648, 629)}},
         {"MonsterInfo", {S("MonsterInfo.bmp", 30, 322, 165, 366, 175)}, {tapAt(991, 99)}},
-        {"BannersReroll", {}, {hook(RuleHook::BannersReroll)}},
+        {"BannersReroll", {}, {hook("BannersReroll")}},
     };
     return t;
 }
@@ -160,12 +161,12 @@ const QList<ScreenRule> &watchdogTableC()
         {"SW-LoginExpired", {S("SW-LoginExpired.bmp", 30, 501, 268, 569, 280)}, {hook(RuleHook::LoginExpired)}},
         {"LowEndDevice", {S("LowEndDevice.bmp", 30, 607, 153, 662, 177)}, {tapAt(485, 372), tapAt(639, 479)}},
         {"SW-Lowenddevices", {S("SW-Lowenddevices.bmp", 20, 551, 155, 608, 178)}, {tapAt(485, 393), tapAt(640, 497)}},
-        {"SW-DontShowAgain", {S("SW-DontShowAgain.bmp", 20, 569, 364, 613, 375)}, {tapAt(482, 372), tapAt(527, 480)}},
+        {"SW-DontShowAgain", {screens::kSWDontShowAgain}, {tapAt(482, 372), tapAt(527, 480)}},
         {"Arena-Entrar",
          {S("Arena-Entrar.bmp", 50, 397, 344, 424, 362), S("Arena-Entrarb.bmp", 50, 397, 344, 424, 362)},
          {tapAt(1080, 463)}},
         {"Rift-UnavailableScreen", {S("Rift-UnavailableScreen.bmp", 20, 460, 222, 501, 251)}, {tapAt(637, 429)}},
-        {"Predator-Screen", {S("Predator-Screen.bmp", 30, 362, 358, 422, 370)}, {tapAt(642, 489)}},
+        {"Predator-Screen", {screens::kPredatorScreen}, {tapAt(642, 489)}},
         {"RR-TapUserProfile", {S("RR-TapUserProfile.bmp", 30, 201, 237, 260, 250)}, {tapAt(192, 72)}},
         {"SW-FullGrindScreen", {S("SW-FullGrindScreen.bmp", 20, 653, 223, 718, 246)},
          {findTap(W("SW-FullGrindNo.bmp")), hook(RuleHook::Home), endTick()}},
@@ -185,14 +186,14 @@ const QList<ScreenRule> &watchdogTableD()
     static const QList<ScreenRule> t{
         {"RaidRun", {S("RaidRun.bmp", 20, 117, 57, 152, 90)}, {hook(RuleHook::ZeroStall)}},
         {"SW-FailedToRecoverScreen", {W("SW-FailedToRecoverScreen.bmp")}, {findTap(W("SW-OKFailedToRecover.bmp"))}},
-        {"ExpOKSlotsFull", {S("ExpOKSlotsFull.bmp", 20, 614, 414, 648, 440)}, {tapFound()}},
+        {"ExpOKSlotsFull", {screens::kExpOKSlotsFull}, {tapFound()}},
         {"RiftCloseMob", {S("RiftCloseMob.bmp", 20, 1158, 0, 1186, 22)}, {tapFound()}},
         {"RiftCloseChat", {W("RiftCloseChat.bmp")}, {tapFound()}},
         {"LV40-GO", {W("LV40-GO.bmp")}, {tapFound()}},
         {"ClosePurchaseItemYesC", {W("ClosePurchaseItemYesC.bmp")}, {tapFound()}},
-        {"Arena-LeagueRewardScreen", {S("Arena-LeagueRewardScreen.bmp", 20, 499, 70, 553, 95)},
+        {"Arena-LeagueRewardScreen", {screens::kArenaLeagueRewardScreen},
          {tapAt(639, 564), waitMs(2000)}},
-        {"Arena-WeeklyRewardScreen", {S("Arena-WeeklyRewardScreen.bmp", 20, 478, 64, 524, 90)},
+        {"Arena-WeeklyRewardScreen", {screens::kArenaWeeklyRewardScreen},
          {tapAt(640, 558), waitMs(2000)}},
         {"RTA-SeasonRewardScreen", {S("RTA-SeasonRewardScreen.bmp", 20, 695, 75, 756, 87)},
          {tapAt(637, 561), waitMs(2000)}},
@@ -211,28 +212,28 @@ const QList<ScreenRule> &watchdogTableE()
         S("UpdateSW-Atualizard.bmp", 30, 1122, 178, 1164, 187),
     };
     static const QList<ScreenRule> t{
-        {"Open-BeforeMain", {S("Open-BeforeMain.bmp", 20, 629, 300, 659, 332)},
+        {"Open-BeforeMain", {screens::kOpenBeforeMain},
          {recheck(10000), tapFound(), hook(RuleHook::AllOffWatchdogs)}},
-        {"Main screen", {S("SW-Batalha.bmp", 30, 677, 665, 758, 693)}, {hook(RuleHook::AllOffWatchdogs)},
+        {"Main screen", {screens::kSWBatalha}, {hook(RuleHook::AllOffWatchdogs)},
          RuleGuard::MainCheckDue},
-        {"AutoFarm-InventorySpace", {S("AutoFarm-InventorySpace.bmp", 30, 442, 526, 522, 546)},
+        {"AutoFarm-InventorySpace", {screens::kAutoFarmInventorySpace},
          {tapAt(749, 479), hook(RuleHook::ClearAutoFarm), hook(RuleHook::Home), endTick()}},
         {"SW-NoManaScreen", {S("SW-NoManaScreen.bmp", 20, 758, 238, 817, 265)},
-         {findTap(S("SW-PFailedScreenOK.bmp", 20, 614, 414, 654, 439)), hook(RuleHook::Home), endTick()}},
-        {"SW-EndCrystalScreen", {S("SW-EndCrystalScreen.bmp", 20, 676, 243, 736, 268)},
+         {findTap(screens::kSWPFailedScreenOK), hook(RuleHook::Home), endTick()}},
+        {"SW-EndCrystalScreen", {screens::kSWEndCrystalScreen},
          {tapAt(747, 435), hook(RuleHook::ClearAutoFarmFarming), hook(RuleHook::Home), endTick()}},
         {"SW-EndEnergyDimension", {W("SW-EndEnergyDimension.bmp")},
          {findTap(W("SW-EndCrystalMsgNo.bmp")), hook(RuleHook::Home), endTick()}},
         {"LostConnectionScreen", {W("LostConnectionScreen.bmp")}, {findTap(W("LostConnectionYes.bmp"))}},
         {"GrowthPackScreen", {W("GrowthPackScreen.bmp")}, {findTap(W("GrowthPackOK.bmp"))}},
         {"GuildWeekRewardScreen", {W("GuildWeekRewardScreen.bmp")}, {findTap(W("GuildWeekRewardOK.bmp"))}},
-        {"SW-PFailedScreen", {W("SW-PFailedScreen.bmp")}, {findTap(S("SW-PFailedScreenOK.bmp", 20, 614, 414, 654, 439))}},
+        {"SW-PFailedScreen", {W("SW-PFailedScreen.bmp")}, {findTap(screens::kSWPFailedScreenOK)}},
         {"FailedConnNetScreen",
          {S("FailedConnNetScreen.bmp", 20, 411, 243, 478, 266), S("FailedConnNetScreenb.bmp", 20, 411, 243, 478, 266)},
          {tapAt(640, 430)}},
         {"OKUpdateNotice", {S("OKUpdateNotice.bmp", 20, 614, 456, 648, 482)}, {tapFound()}},
         {"DownloadDados", {S("DownloadDados.bmp", 20, 407, 270, 486, 283)}, {tapAt(530, 498)}},
-        {"DownloadDadosb", {S("DownloadDadosb.bmp", 20, 425, 291, 488, 303)}, {tapAt(531, 502)}},
+        {"DownloadDadosb", {screens::kDownloadDadosb}, {tapAt(531, 502)}},
         {"Arena-WeekEndArenaScreen", {W("Arena-WeekEndArenaScreen.bmp")},
          {findTap(W("Arena-WeekEndArenaOK.bmp")), hook(RuleHook::Home), endTick()}},
         {"SW-AvisoReina", {S("SW-AvisoReina.bmp", 30, 1115, 448, 1143, 472)}, {tapFound()}},
@@ -251,39 +252,39 @@ const QList<ScreenRule> &watchdogTableE()
         {"UpdateSW-Jogar", {S("UpdateSW-Jogar.bmp", 20, 909, 299, 951, 310)}, {tapFound(), hook(RuleHook::ClearUpdateSW)},
          RuleGuard::UpdateSW},
         {"RR-ReceberElvenRanger", {S("RR-ReceberElvenRanger.bmp", 30, 726, 523, 804, 556)},
-         {tapFound(), hook(RuleHook::ElvenRanger)}, RuleGuard::Module10},
+         {tapFound(), hook("ElvenRanger")}, RuleGuard::Module10},
         {"RR-AngelmonReward", {S("RR-AngelmonReward.bmp", 30, 587, 307, 614, 338)},
-         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
         {"RR-BladeRuneReward", {S("RR-BladeRuneReward.bmp", 30, 674, 203, 691, 216)},
-         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
-        {"RR-MSReward", {S("RR-MSReward.bmp", 30, 561, 276, 588, 307)}, {tapFound(), hook(RuleHook::ClearLDScroll)},
+         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+        {"RR-MSReward", {S("RR-MSReward.bmp", 30, 561, 276, 588, 307)}, {tapFound(), hook("ClearLDScroll")},
          RuleGuard::Module10},
         {"RR-FatalRuneReward", {S("RR-FatalRuneReward.bmp", 30, 671, 200, 695, 227)},
-         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
-        {"RR-ExpReward", {S("RR-ExpReward.bmp", 30, 718, 302, 736, 318)}, {tapFound(), hook(RuleHook::ClearLDScroll)},
+         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+        {"RR-ExpReward", {S("RR-ExpReward.bmp", 30, 718, 302, 736, 318)}, {tapFound(), hook("ClearLDScroll")},
          RuleGuard::Module10},
         {"RR-MSEnergyReward", {S("RR-MSEnergyReward.bmp", 30, 545, 292, 568, 312)},
-         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
         {"RR-EnergyRuneReward", {S("RR-EnergyRuneReward.bmp", 30, 665, 210, 682, 224)},
-         {tapFound(), hook(RuleHook::ClearLDScroll)}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
         {"RR-LDScrollReward", {S("RR-LDScrollReward.bmp", 30, 612, 285, 642, 309)},
-         {tapFound(), hook(RuleHook::SetLDScroll)}, RuleGuard::Module10},
+         {tapFound(), hook("SetLDScroll")}, RuleGuard::Module10},
     };
     return t;
 }
 
 const QList<ScreenRule> &bannerRules()
 {
-    static const TemplateSearch purchaseYes = S("ClosePurchaseItemYes.bmp", 20, 491, 456, 532, 484);
+    static const TemplateSearch purchaseYes = screens::kClosePurchaseItemYes;
     static const TemplateSearch dimStart = S("Dim-StartBattle.bmp", 20, 865, 562, 903, 590);
     static const QList<ScreenRule> t{
-        {"ClosePurchaseItemScreen", {S("ClosePurchaseItemScreen.bmp", 20, 347, 217, 381, 245)},
+        {"ClosePurchaseItemScreen", {screens::kClosePurchaseItemScreen},
          {tapAt(788, 69), waitMs(1000), findTap(purchaseYes)}},
         {"SW-ArenaReward", {S("SW-ArenaReward.bmp", 30, 650, 75, 712, 88)}, {tapAt(641, 564)}},
         {"SW-NewMonth", {S("SW-NewMonth.bmp", 30, 501, 83, 567, 97)}, {tapAt(1015, 590), tapAt(1100, 68)}},
         {"SW-Start-Close", {S("SW-Start-Close.bmp", 30, 1137, 90, 1171, 129)}, {tapFound()}},
         {"SW-ToaClearReward2x", {S("SW-ToaClearReward2x.bmp", 30, 1097, 26, 1116, 43)}, {tapAt(1111, 47)}},
-        {"RR-LevelUp", {S("RR-LevelUp.bmp", 30, 719, 301, 745, 343)}, {tapFound()}},
+        {"RR-LevelUp", {screens::kRRLevelUp}, {tapFound()}},
         {"SW-PackEvent",
          {S("SW-PackEvent.bmp", 20, 986, 135, 1013, 162), S("SW-PackEvent.bmp", 20, 1111, 16, 1138, 43),
           S("SW-PackEvent.bmp", 20, 1111, 33, 1138, 60)},
@@ -312,19 +313,19 @@ const QList<ScreenRule> &bannerRules()
          {tapFound()}},
         {"CloseImmemorialPack", {S("CloseImmemorialPack.bmp", 20, 1135, 0, 1163, 27)}, {tapFound()}},
         {"NoPurchase", {W("NoPurchase.bmp")}, {tapFound()}},
-        {"ClosePurchaseItemScreen, confirm", {S("ClosePurchaseItemScreen.bmp", 20, 347, 217, 381, 245)},
+        {"ClosePurchaseItemScreen, confirm", {screens::kClosePurchaseItemScreen},
          {findTap(purchaseYes)}},
         {"SW-IntermediatePack", {S("SW-IntermediatePack.bmp", 20, 488, 48, 544, 73)}, {tapAt(1109, 22)}},
         {"SW-AvisoMinimizar", {S("SW-AvisoMinimizar.bmp", 30, 790, 178, 844, 201)}, {tapFound()}},
-        {"Predator-Screen", {S("Predator-Screen.bmp", 30, 362, 358, 422, 370)}, {tapAt(642, 489)}},
+        {"Predator-Screen", {screens::kPredatorScreen}, {tapAt(642, 489)}},
         {"MonsterGrowthPack",
          {S("MonsterGrowthPack.bmp", 20, 970, 144, 998, 172), S("MonsterGrowthPack.bmp", 20, 1222, 34, 1250, 62)},
          {tapFound(), waitMs(3000), findTap(W("MonsterGrowthPackYes.bmp"))}},
         {"CloseOfferX", {S("CloseOfferX.bmp", 60, 775, 55, 805, 85)}, {tapFound()}, RuleGuard::Always,
-         {S("Rift-MakeParty.bmp", 20, 874, 467, 906, 495), dimStart}},
+         {screens::kRiftMakeParty, dimStart}},
         {"RR-GrowthPackage", {S("RR-GrowthPackage.bmp", 30, 502, 90, 584, 109)}, {tapAt(1123, 46)}},
         {"SW-SiegeRewards", {S("SW-SiegeRewards.bmp", 30, 673, 77, 719, 87)}, {tapAt(641, 566)}},
-        {"Dim-Max2ndAwak", {S("Dim-Max2ndAwak.bmp", 30, 425, 238, 468, 252)}, {hook(RuleHook::SecondAwakening)}},
+        {"Dim-Max2ndAwak", {S("Dim-Max2ndAwak.bmp", 30, 425, 238, 468, 252)}, {hook("SecondAwakening")}},
         {"ClosePurchaseItemYes", {purchaseYes}, {tapFound()}},
         {"SW-CloseSpecialBenefits", {S("SW-CloseSpecialBenefits.bmp", 30, 1126, 12, 1156, 41)}, {tapFound()}},
         {"SW-PackTranscendentalAniv", {S("SW-PackTranscendentalAniv.bmp", 30, 1101, 27, 1125, 50)}, {tapFound()}},
@@ -334,8 +335,8 @@ const QList<ScreenRule> &bannerRules()
         {"SW-CloseIntermediatePack", {S("SW-CloseIntermediatePack.bmp", 30, 1100, 8, 1118, 28)}, {tapFound()}},
         {"ColabFalando", {S("ColabFalando.bmp", 30, 186, 545, 228, 557), S("ColabFalandob.bmp", 30, 179, 546, 216, 557)},
          {plainTap(39, 574), plainTap(39, 574), hook(RuleHook::ZeroStall)}},
-        {"SW-DontShowAgain", {S("SW-DontShowAgain.bmp", 20, 569, 364, 613, 375)}, {tapAt(482, 372), tapAt(527, 480)}},
-        {"Arena-WeeklyRewardScreen", {S("Arena-WeeklyRewardScreen.bmp", 20, 478, 64, 524, 90)},
+        {"SW-DontShowAgain", {screens::kSWDontShowAgain}, {tapAt(482, 372), tapAt(527, 480)}},
+        {"Arena-WeeklyRewardScreen", {screens::kArenaWeeklyRewardScreen},
          {tapAt(640, 558), waitMs(2000)}},
         {"ClosePurchase30Crystal", {S("ClosePurchase30Crystal.bmp", 20, 480, 270, 537, 282)}, {tapAt(749, 437)}},
         {"CloseShop", {S("CloseShop.bmp", 20, 625, 64, 677, 74)}, {tapAt(648, 624)}},
@@ -343,15 +344,15 @@ const QList<ScreenRule> &bannerRules()
         {"SW-Lv40", {S("SW-Lv40.bmp", 20, 651, 141, 696, 152)}, {tapAt(951, 160)}},
         {"GVGPVE-AlreadyStarted", {S("GVGPVE-AlreadyStarted.bmp", 20, 393, 226, 450, 242)}, {tapAt(640, 473)}},
         {"SiegeFinish",
-         {S("SiegeFinish.bmp", 20, 435, 79, 473, 108), S("SiegeFinish.bmp", 20, 435, 321, 473, 350),
-          S("SiegeFinish.bmp", 20, 435, 276, 473, 305)},
+         {screens::kSiegeFinish, screens::kSiegeFinish2,
+          screens::kSiegeFinish3},
          {tapFound()}},
-        {"TOADefeated", {S("TOADefeated.bmp", 20, 412, 80, 449, 137), S("TOADefeated.bmp", 20, 412, 277, 449, 334)},
+        {"TOADefeated", {screens::kTOADefeated, screens::kTOADefeated2},
          {tapFound()}},
         {"WB-Derrotado", {S("WB-Derrotado.bmp", 30, 625, 327, 655, 344)}, {tapFound()}},
-        {"Arena-LeagueRewardScreen", {S("Arena-LeagueRewardScreen.bmp", 20, 499, 70, 553, 95)},
+        {"Arena-LeagueRewardScreen", {screens::kArenaLeagueRewardScreen},
          {tapAt(639, 564), waitMs(2000)}},
-        {"BannersReroll", {}, {hook(RuleHook::BannersReroll)}},
+        {"BannersReroll", {}, {hook("BannersReroll")}},
     };
     return t;
 }
@@ -361,17 +362,17 @@ const QList<ScreenRule> &homeWalkCloseRules()
     static const TemplateSearch noNewSession = S("RiftNoNewSession.bmp", 20, 724, 414, 771, 442);
     static const QList<ScreenRule> t{
         {"Back-RTA", {S("Back-RTA.bmp", 20, 1193, 625, 1228, 656)}, {tapFound()}},
-        {"Back-MAP", {S("Back-MAP.bmp", 50, 1177, 633, 1246, 698)}, {tapFound()}},
+        {"Back-MAP", {screens::kBackMAP}, {tapFound()}},
         {"RTA-Close", {S("RTA-Close.bmp", 20, 1110, 49, 1139, 77)}, {tapFound()}},
         {"RTA-CloseSL", {S("RTA-CloseSL.bmp", 20, 1126, 7, 1154, 35)}, {tapFound()}},
         {"Dim-Close", {S("Dim-Close.bmp", 20, 1107, 26, 1134, 53)}, {tapFound()}},
         {"Dim-Close2", {S("Dim-Close2.bmp", 20, 1183, 70, 1219, 95)}, {tapFound()}},
-        {"Cancel-Toa", {S("Cancel-Toa.bmp", 20, 1084, 627, 1139, 641), S("Cancel-Toab.bmp", 20, 1085, 649, 1140, 662)},
+        {"Cancel-Toa", {screens::kCancelToa, screens::kCancelToab},
          {tapFound()}},
-        {"TOA-Close", {S("TOA-Close.bmp", 20, 1074, 45, 1101, 72), S("TOA-Close.bmp", 20, 1105, 45, 1132, 72)},
+        {"TOA-Close", {screens::kTOAClose, screens::kTOAClose2},
          {tapFound()}},
         {"Dim-Voltar", {S("Dim-Voltar.bmp", 60, 1183, 72, 1234, 114)}, {tapFound()}},
-        {"ClosePurchase", {S("ClosePurchase.bmp", 20, 600, 602, 635, 629)}, {tapFound()}},
+        {"ClosePurchase", {screens::kClosePurchase}, {tapFound()}},
         {"SW-ReturnDungeon", {S("SW-ReturnDungeon.bmp", 20, 1043, 561, 1077, 588)}, {tapFound()}},
         {"SW-ReturnBeast", {S("SW-ReturnBeast.bmp", 20, 1041, 548, 1079, 575)}, {tapFound()}},
         {"RiftNoNewSession", {noNewSession}, {tapFound()}},
@@ -395,9 +396,9 @@ const QList<ScreenRule> &homeWalkRiftRules()
 const QList<ScreenRule> &homeWalkResultRules()
 {
     static const QList<ScreenRule> t{
-        {"RiftWinBattle", {S("RiftWinBattle.bmp", 20, 435, 58, 474, 130)}, {tapFound()}},
-        {"RiftLostBattle", {S("RiftLostBattle.bmp", 20, 412, 81, 443, 127)}, {tapFound()}},
-        {"Arena-Close", {S("Arena-Close.bmp", 20, 1133, 40, 1162, 69), S("Arena-Close.bmp", 20, 1110, 85, 1139, 114)},
+        {"RiftWinBattle", {screens::kRiftWinBattle}, {tapFound()}},
+        {"RiftLostBattle", {screens::kRiftLostBattle}, {tapFound()}},
+        {"Arena-Close", {screens::kArenaClose, screens::kArenaClose2},
          {tapFound()}},
         {"SW-FullRuneClose", {S("SW-FullRuneClose.bmp", 20, 1224, 0, 1252, 26)}, {tapFound()}},
         {"Runa-CloseManageRune", {S("Runa-CloseManageRune.bmp", 20, 1231, -3, 1259, 24)}, {tapFound()}},
@@ -409,13 +410,13 @@ const QList<ScreenRule> &homeWalkMenuRules()
 {
     static const QList<ScreenRule> t{
         {"Runa-PowerUpButton", {S("Runa-PowerUpButton.bmp", 20, 1145, 227, 1202, 251)}, {tapAt(1245, 33)}},
-        {"Rune screen", {S("Runa-MainScreen.bmp", 20, 802, 66, 839, 82), S("Artef-MainScreen.bmp", 20, 940, 62, 977, 78)},
+        {"Rune screen", {screens::kRunaMainScreen, screens::kArtefMainScreen},
          {tapAt(1248, 28)}},
         {"Runa-ManageButton", {S("Runa-ManageButton.bmp", 20, 1111, 501, 1158, 511)}, {tapAt(1223, 26)}},
-        {"TelaRefil", {S("TelaRefil.bmp", 30, 486, 431, 520, 451)}, {tapAt(947, 199)}},
+        {"TelaRefil", {screens::kTelaRefil}, {tapAt(947, 199)}},
         {"Repeat-battle choice",
-         {S("AutoFarm-ChoiceScreenWorldMap.bmp", 20, 842, 149, 884, 175),
-          S("AutoFarm-ChoiceScreenDimension.bmp", 20, 1029, 150, 1066, 177)},
+         {screens::kAutoFarmChoiceScreenWorldMap,
+          screens::kAutoFarmChoiceScreenDimension},
          {tapAt(1185, 84)}},
     };
     return t;
@@ -439,14 +440,5 @@ QList<TemplateSearch> allRuleSearches()
         }
     return out;
 }
-
-namespace {
-// The manifest lists what `templates list` shows and what stand-ins are generated for.
-const bool kRegistered = [] {
-    for (const TemplateSearch &s : allRuleSearches())
-        registerSearches("Screen watchdog", {s});
-    return true;
-}();
-} // namespace
 
 } // namespace qv

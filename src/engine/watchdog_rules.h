@@ -21,30 +21,21 @@ enum class RuleGuard {
     MainCheckDue,       // TempoParado a multiple of 40 with no request pending, or above 59
 };
 
-// What a rule may do beyond tapping and waiting. The environment carries these out.
+// What a rule may do beyond tapping and waiting: the engine's own hooks, carried out by the
+// environment. Hooks that belong to an activity (the refill, the repeat-battle replay, the arena
+// tally, ...) are named instead: the activity registers them (registerRuleHook) and the tables
+// refer to them by name, so a new activity adds rules without touching the watchdog.
 enum class RuleHook {
     None,
     Home,                  // the return-home walk
     ZeroStall,             // TempoParado := 0
     AllOffWatchdogs,       // every non-exempt timer off, tmErros and tmMain on
-    AutoFarmReplay,        // table A: repeat battle finished
-    RepeatBattle,          // table A: repeat-battle preparation screen
-    PreRefil,              // table B: the refill step
-    ArenaTalling,          // table B: arena counting screen
-    Masmorra,              // table B: dungeon screen, re-enable the module's path timer
-    BattleEnd,             // table B: a result screen, enable the module's run timer
-    ChoiceWorldMap,        // table B: repeat-battle choice on the world map
-    ChoiceDimension,       // table B: repeat-battle choice in the dimension hole
-    BannersReroll,         // the reroll's own banner closer
     LoginExpired,          // Stop and close the game
     ClearAutoFarm,         // AutoFarmAberto := false
     ClearAutoFarmFarming,  // AutoFarmAberto := false on modules 0, 1, 3, 5, 6
     SetUpdateSW,
     ClearUpdateSW,
-    ElvenRanger,           // LDScroll := false, LSElvenRanger := true
-    ClearLDScroll,
-    SetLDScroll,
-    SecondAwakening,       // dimension's "second awakening" notice
+    Named,                 // a registered hook, by the step's name
 };
 
 enum class RuleOp {
@@ -63,6 +54,7 @@ struct RuleStep {
     int x = 0, y = 0;
     TemplateSearch search{nullptr, 0, QRect()};
     RuleHook hook = RuleHook::None;
+    const char *hookName = nullptr; // RuleHook::Named
 };
 
 struct ScreenRule {
@@ -81,6 +73,10 @@ inline RuleStep waitMs(int ms) { return {RuleOp::Wait, ms}; }
 inline RuleStep recheck(int ms) { return {RuleOp::Recheck, ms}; }
 inline RuleStep findTap(const TemplateSearch &s) { return {RuleOp::FindTap, 0, 0, s}; }
 inline RuleStep hook(RuleHook h) { return {RuleOp::Hook, 0, 0, TemplateSearch{nullptr, 0, QRect()}, h}; }
+inline RuleStep hook(const char *name)
+{
+    return {RuleOp::Hook, 0, 0, TemplateSearch{nullptr, 0, QRect()}, RuleHook::Named, name};
+}
 inline RuleStep endTick() { return {RuleOp::End}; }
 
 // What the walker needs from the engine. Tests give a fake.
@@ -96,6 +92,8 @@ public:
     virtual bool guard(RuleGuard g) = 0;
     // Returns true when the hook ends the tick.
     virtual bool hook(RuleHook h) = 0;
+    // A registered hook by name; true when it ends the tick. Unknown names do nothing.
+    virtual bool namedHook(const char *name) { return false; }
     virtual bool stopped() const = 0;                 // `Stoped`: nothing more is tried
 };
 

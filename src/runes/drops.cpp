@@ -1,4 +1,5 @@
 #include "runes/drops.h"
+#include "vision/screens.h"
 
 #include "runes/filterstore.h"
 #include "runes/judge.h"
@@ -29,32 +30,16 @@ constexpr TemplateSearch kSellSelected2 = at("AutoFarm-SellSelected2.bmp", 20, 9
 constexpr TemplateSearch kYesSellSelected = at("AutoFarm-YesSellSelected.bmp", 20, 518, 426, 556, 441);
 constexpr TemplateSearch kYesSellSelectedB = at("AutoFarm-YesSellSelectedb.bmp", 20, 498, 461, 556, 480);
 constexpr TemplateSearch kOkDidntSelect = at("AutoFarm-okdidntselect.bmp", 20, 616, 420, 666, 436);
-constexpr TemplateSearch kReplay = at("AutoFarm-Replay.bmp", 20, 637, 605, 675, 632);
-constexpr TemplateSearch kEndRepeat = at("AutoFarm-EndRepeatBattle.bmp", 20, 585, 605, 623, 631);
 constexpr TemplateSearch kEmptyTop = at("AutoFarm-SlotVazio.bmp", 30, 830, 255, 880, 268);
 constexpr TemplateSearch kEmptyBottom = at("AutoFarm-SlotVazio.bmp", 30, 830, 587, 880, 602);
 constexpr TemplateSearch kEmptyRow2 = at("AutoFarm-SlotVazio.bmp", 30, 830, 287, 880, 302);
-constexpr TemplateSearch kSellRune = at("AutoFarm-SellRune.bmp", 20, 506, 502, 556, 528);
 constexpr TemplateSearch kSellArtifact = at("AutoFarm-SellArtefato.bmp", 20, 506, 502, 556, 528);
 constexpr TemplateSearch kConvertArtifact = at("AutoFarm-ConvertArtef.bmp", 30, 676, 516, 743, 548);
 constexpr TemplateSearch kPowerUpRune = at("AutoFarm-PowerUpRune.bmp", 30, 676, 516, 743, 548);
 constexpr TemplateSearch kCloseRune = wholeScreen("AutoFarm-CloseRune.bmp");
 constexpr TemplateSearch kOkRune = wholeScreen("AutoFarm-OKRune.bmp");
 constexpr TemplateSearch kOkGrind = at("AutoFarm-OKGrind.bmp", 20, 615, 517, 654, 541);
-constexpr TemplateSearch kRuneCloseUp = at("Runa-CloseButtonPowerUp.bmp", 20, 597, 646, 634, 672);
-constexpr TemplateSearch kArtCloseUp = at("Artef-CloseButtonPowerUp.bmp", 20, 597, 646, 630, 674);
-constexpr TemplateSearch kUpResultOk = at("Runa-UpResultOK.bmp", 20, 758, 621, 797, 647);
-constexpr TemplateSearch kYesSellRune = at("YesSellRune.bmp", 20, 516, 468, 558, 481);
-constexpr TemplateSearch kYesSellGrind = at("YesSellGrind.bmp", 20, 491, 414, 530, 439);
-constexpr TemplateSearch kYesHighGrade = at("AutoFarm-YesSellHighGrade.bmp", 20, 491, 414, 532, 439);
-constexpr TemplateSearch kRaidEnchant = at("Raid-Enchant.bmp", 20, 721, 497, 774, 509);
-constexpr TemplateSearch kRaidSell = at("Raid-Sell.bmp", 20, 509, 478, 543, 496);
 constexpr TemplateSearch kRiftRaidSell = at("RiftRaidSell.bmp", 20, 506, 473, 546, 501);
-constexpr TemplateSearch kRainbowmon1 = at("OK-Rainbowmon.bmp", 20, 615, 528, 654, 552);
-constexpr TemplateSearch kRainbowmon2 = at("OK-Rainbowmon.bmp", 20, 615, 573, 654, 597);
-constexpr TemplateSearch kOkPerg = at("OK-Perg.bmp", 20, 615, 562, 654, 587);
-constexpr TemplateSearch kOkPieces = at("OK-Pieces.bmp", 20, 724, 487, 762, 512);
-constexpr TemplateSearch kOkCrystal = at("TOA-OKCrystal.bmp", 30, 613, 533, 664, 566);
 constexpr TemplateSearch kRiftResults = at("Rift-AutoFarm-RepeatResults.bmp", 30, 149, 149, 199, 167);
 // Power-up of a kept rune.
 constexpr TemplateSearch kRarity[4] = {{}, at("Runa-Raridade1.bmp", 30, 863, 193, 918, 233),
@@ -66,8 +51,6 @@ constexpr TemplateSearch kUpTo[4] = {at("Runa-UpTo3.bmp", 20, 310, 419, 331, 446
 constexpr QPoint kUpToTap[4] = {{311, 432}, {394, 432}, {475, 430}, {562, 433}};
 constexpr TemplateSearch kUpResultScreen = at("Runa-UpResultScreen.bmp", 20, 561, 59, 598, 84);
 // The single-drop panel of the dungeons (and of the activities that share its places).
-constexpr TemplateSearch kSingleSell1 = at("SellRune.bmp", 20, 506, 547, 550, 573);
-constexpr TemplateSearch kSingleSell2 = at("SellRune.bmp", 20, 506, 502, 550, 528);
 
 // Searches relative to a slot's cell.
 TemplateSearch cellSearch(const char *file, int t, const QPoint &c, int dx1, int dy1, int dx2, int dy2)
@@ -98,11 +81,11 @@ bool registerAll()
 {
     registerSearches("Drops: result list",
                      {kPunisher, kSteel, kSellSelected1, kSellSelected2, kYesSellSelected, kYesSellSelectedB,
-                      kOkDidntSelect, kReplay, kEndRepeat, kEmptyTop, kEmptyBottom, kEmptyRow2, kSellRune,
-                      kSellArtifact, kConvertArtifact, kPowerUpRune, kCloseRune, kOkRune, kOkGrind, kRuneCloseUp,
-                      kArtCloseUp, kUpResultOk, kYesSellRune, kYesSellGrind, kYesHighGrade, kRaidEnchant,
-                      kRaidSell, kRiftRaidSell, kRainbowmon1, kRainbowmon2, kOkPerg, kOkPieces, kOkCrystal,
-                      kRiftResults, kSingleSell1, kSingleSell2});
+                      kOkDidntSelect, screens::kAutoFarmReplay, screens::kAutoFarmEndRepeatBattle, kEmptyTop, kEmptyBottom, kEmptyRow2, screens::kAutoFarmSellRune,
+                      kSellArtifact, kConvertArtifact, kPowerUpRune, kCloseRune, kOkRune, kOkGrind, screens::kRunaCloseButtonPowerUp,
+                      screens::kArtefCloseButtonPowerUp, screens::kRunaUpResultOK, screens::kYesSellRune, screens::kYesSellGrind, screens::kAutoFarmYesSellHighGrade, screens::kRaidEnchant,
+                      screens::kRaidSell, kRiftRaidSell, screens::kOKRainbowmon, screens::kOKRainbowmon2, screens::kOKPerg, screens::kOKPieces, screens::kTOAOKCrystal,
+                      kRiftResults, screens::kSellRune, screens::kSellRune2});
     registerSearches("Drops: rune power-up", {kRarity[1], kRarity[2], kRarity[3], kUpStart, kUpTo[0], kUpTo[1],
                                               kUpTo[2], kUpTo[3], kUpResultScreen});
     const QPoint c(827, 270);
@@ -121,7 +104,6 @@ bool registerAll()
         registerSearches("Drops: rift raid list, slot 1", {cellSearch(f, 30, r, 0, 0, 15, 26)});
     return true;
 }
-const bool kRegistered = registerDropSearches();
 
 const QList<QPoint> kRepeatPoints{{827, 270}, {929, 270}, {1032, 270}, {1135, 270}, {827, 373}, {929, 373},
                                   {1032, 373}, {1135, 373}, {827, 475}, {929, 475}, {1032, 475}, {1135, 475},
@@ -223,7 +205,7 @@ std::optional<int> powerUpTarget(const DropSettings &s, int rarity)
 
 SingleDropSpot dungeonDropSpot(bool artifactDungeon)
 {
-    return {{kSingleSell1, kSingleSell2}, QPoint(891, 194), artifactDungeon};
+    return {{screens::kSellRune, screens::kSellRune2}, QPoint(891, 194), artifactDungeon};
 }
 
 
@@ -341,9 +323,9 @@ SingleDropResult DropHandler::ProcessaDropUnico(const SingleDropSpot &spot)
             wait(1000);
             capture();
             // Any of the game's confirmations means the sale went through.
-            confirmed |= clickIfFound(kYesSellRune);
-            confirmed |= clickIfFound(kYesSellGrind);
-            confirmed |= clickIfFound(kYesHighGrade);
+            confirmed |= clickIfFound(screens::kYesSellRune);
+            confirmed |= clickIfFound(screens::kYesSellGrind);
+            confirmed |= clickIfFound(screens::kAutoFarmYesSellHighGrade);
         }
         countSold(confirmed);
         result = confirmed ? SingleDropResult::Sold : SingleDropResult::SaleUnconfirmed;
@@ -393,7 +375,7 @@ bool DropHandler::sellSelectedPasses()
             yes = find(kYesSellSelectedB);
         if (found(yes)) {
             tapFound(yes);
-            if (sees(kReplay)) {
+            if (sees(screens::kAutoFarmReplay)) {
                 wait(3000);
                 return false;
             }
@@ -477,7 +459,7 @@ bool DropHandler::ProcessaSlotNovo(int slot)
 
 bool DropHandler::abrirSlot(const QPoint &c, bool older)
 {
-    auto listShown = [&] { return sees(kReplay) || (older && sees(kEndRepeat)); };
+    auto listShown = [&] { return sees(screens::kAutoFarmReplay) || (older && sees(screens::kAutoFarmEndRepeatBattle)); };
     for (int retry = 0; retry < 20 && listShown(); ++retry) {
         if (stopped())
             return false;
@@ -490,7 +472,7 @@ bool DropHandler::abrirSlot(const QPoint &c, bool older)
 
 void DropHandler::ProcessaResultado()
 {
-    const TemplateSearch sellT = artifactDungeon() ? kSellArtifact : kSellRune;
+    const TemplateSearch sellT = artifactDungeon() ? kSellArtifact : screens::kAutoFarmSellRune;
     if (!sees(sellT)) {
         fluxoGrindGem();
         fluxoOk();
@@ -580,20 +562,20 @@ void DropHandler::ProcessaItemAntigo(const QPoint &c)
     }
     tapFixed(c.x() + 25, c.y() + 25);
     if (cfg_.expScenario()) {
-        const QPoint p = findFirst({kRainbowmon1, kRainbowmon2});
+        const QPoint p = findFirst({screens::kOKRainbowmon, screens::kOKRainbowmon2});
         if (found(p)) {
             tapFound(p);
             return;
         }
     }
-    const QPoint ok = findFirst({kOkPerg, kOkPieces, kOkCrystal});
+    const QPoint ok = findFirst({screens::kOKPerg, screens::kOKPieces, screens::kTOAOKCrystal});
     if (found(ok)) {
         tapFound(ok);
         return;
     }
     if (!abrirSlot(c, true))
         return;
-    const TemplateSearch sellT = artifactDg ? kSellArtifact : kSellRune;
+    const TemplateSearch sellT = artifactDg ? kSellArtifact : screens::kAutoFarmSellRune;
     if (!sees(sellT))
         return;
     status(66);
@@ -636,9 +618,9 @@ bool DropHandler::fluxoVenda(const TemplateSearch &sellButton)
     }
     bool confirmed = false;
     auto yes = [&] {
-        QPoint p = find(kYesSellRune);
+        QPoint p = find(screens::kYesSellRune);
         if (!found(p))
-            p = find(kYesSellGrind);
+            p = find(screens::kYesSellGrind);
         if (found(p)) {
             tapFound(p);
             confirmed = true;
@@ -651,9 +633,9 @@ bool DropHandler::fluxoVenda(const TemplateSearch &sellButton)
         waitAdb();
     }
     auto highGrade = [&] {
-        if (clickIfFound(kYesHighGrade))
+        if (clickIfFound(screens::kAutoFarmYesSellHighGrade))
             confirmed = true;
-        const bool grind = clickIfFound(kYesSellGrind);
+        const bool grind = clickIfFound(screens::kYesSellGrind);
         confirmed |= grind;
         return grind;
     };
@@ -670,7 +652,7 @@ void DropHandler::fluxoGuarda(bool newer, bool rune)
     if (newer) {
         if (rune)
             uparRuna();
-        if (sees(kSellArtifact) || sees(kSellRune))
+        if (sees(kSellArtifact) || sees(screens::kAutoFarmSellRune))
             tapFixed(883, 140);
     } else {
         if (cfg_.dungeon < 4)
@@ -682,8 +664,8 @@ void DropHandler::fluxoGuarda(bool newer, bool rune)
 
 void DropHandler::fluxoVolta(bool newer)
 {
-    auto listShown = [&] { return sees(kReplay) || sees(kEndRepeat); };
-    bool shown = newer ? sees(kReplay) : listShown();
+    auto listShown = [&] { return sees(screens::kAutoFarmReplay) || sees(screens::kAutoFarmEndRepeatBattle); };
+    bool shown = newer ? sees(screens::kAutoFarmReplay) : listShown();
     for (int pass = 0; pass < 20 && !shown; ++pass) {
         if (stopped())
             return;
@@ -691,9 +673,9 @@ void DropHandler::fluxoVolta(bool newer)
         capture();
         clickIfFound(kOkRune);
         clickIfFound(kOkGrind);
-        if (!clickIfFound(kRuneCloseUp))
-            clickIfFound(kArtCloseUp);
-        clickIfFound(kUpResultOk);
+        if (!clickIfFound(screens::kRunaCloseButtonPowerUp))
+            clickIfFound(screens::kArtefCloseButtonPowerUp);
+        clickIfFound(screens::kRunaUpResultOK);
         if (newer) {
             if (sees(kPowerUpRune))
                 tapFixed(883, 140);
@@ -712,23 +694,29 @@ void DropHandler::fluxoVolta(bool newer)
 
 void DropHandler::fluxoGrindGem()
 {
-    const QPoint panel = findFirst({kRaidEnchant, kRaidSell});
+    const QPoint panel = findFirst({screens::kRaidEnchant, screens::kRaidSell});
     if (!found(panel))
         return;
+    sellOrKeepGrindGem(20);
+}
+
+void DropHandler::sellOrKeepGrindGem(int confirmPasses)
+{
     const GrindGemVerdict v = grindGem();
     fluxoFoto(!v.sell);
     if (v.sell) {
         clickIfFound(kRiftRaidSell);
-        clickIfFound(kYesSellGrind);
-        for (int pass = 0; pass < 20 && sees(kYesSellGrind); ++pass) {
+        clickIfFound(screens::kYesSellGrind);
+        // The confirmation can come late: it is tapped again while it shows.
+        for (int pass = 0; pass < confirmPasses && sees(screens::kYesSellGrind); ++pass) {
             if (stopped())
                 break;
             waitAdb();
             capture();
-            clickIfFound(kYesSellGrind);
+            clickIfFound(screens::kYesSellGrind);
         }
     } else {
-        if (found(findFirst({kRaidEnchant, kRaidSell})))
+        if (found(findFirst({screens::kRaidEnchant, screens::kRaidSell})))
             tapFixed(856, 172);
         if (v.kind == 1)
             ++st_.Grinds;
@@ -743,13 +731,13 @@ void DropHandler::fluxoGrindGem()
 void DropHandler::fluxoOk()
 {
     if (cfg_.expScenario()) {
-        const QPoint p = findFirst({kRainbowmon1, kRainbowmon2});
+        const QPoint p = findFirst({screens::kOKRainbowmon, screens::kOKRainbowmon2});
         if (found(p)) {
             tapFound(p);
             return;
         }
     }
-    const QPoint p = findFirst({kOkPerg, kOkPieces, kOkCrystal});
+    const QPoint p = findFirst({screens::kOKPerg, screens::kOKPieces, screens::kTOAOKCrystal});
     if (found(p))
         tapFound(p);
 }
@@ -799,13 +787,13 @@ void DropHandler::uparRuna()
         if (stopped())
             return;
         capture();
-        last = clickIfFound(kUpResultOk);
+        last = clickIfFound(screens::kRunaUpResultOK);
         waitAdb();
     }
-    bool close = clickIfFound(kRuneCloseUp);
+    bool close = clickIfFound(screens::kRunaCloseButtonPowerUp);
     for (int pass = 0; pass < 20 && close && !stopped(); ++pass) {
         capture();
-        close = clickIfFound(kRuneCloseUp);
+        close = clickIfFound(screens::kRunaCloseButtonPowerUp);
         waitAdb();
     }
 }
@@ -836,24 +824,8 @@ bool DropHandler::ProcessaFimAutoFarmRaid(int slot)
         if (icon) {
             UltimoSlotUsado() = slot;
             tapFixed(c.x() + 25, c.y() + 25);
-            if (abrirSlot(c, true) && found(findFirst({kRaidEnchant, kRaidSell}))) {
-                const GrindGemVerdict v = grindGem();
-                fluxoFoto(!v.sell);
-                if (v.sell) {
-                    clickIfFound(kRiftRaidSell);
-                    clickIfFound(kYesSellGrind);
-                } else {
-                    if (found(findFirst({kRaidEnchant, kRaidSell})))
-                        tapFixed(856, 172);
-                    if (v.kind == 1)
-                        ++st_.Grinds;
-                    else if (v.kind == 2)
-                        ++st_.Gems;
-                    refresh();
-                }
-                waitAdb();
-                wait(500);
-            }
+            if (abrirSlot(c, true) && found(findFirst({screens::kRaidEnchant, screens::kRaidSell})))
+                sellOrKeepGrindGem(0);
         }
     }
     if (s_.receberRecompensa)

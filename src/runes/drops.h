@@ -181,6 +181,9 @@ private:
     void fluxoGuarda(bool newer, bool rune);
     void fluxoVolta(bool newer);
     void fluxoGrindGem();
+    // The grind or gem on screen: judged, pictured, then sold (the confirmation retried up to
+    // `confirmPasses` times) or kept and counted.
+    void sellOrKeepGrindGem(int confirmPasses);
     void fluxoOk();
     void uparRuna();
     void countSold(bool confirmed);

@@ -69,15 +69,19 @@ constexpr RarityFamily kRarityBeast{{
     {{"RunaEpicBeast.bmp", 20, searchRect(821, 198, 861, 221)}, kNone},
     {{"RunaLegendBeast.bmp", 20, searchRect(807, 198, 849, 221)}, kNone},
 }};
+// The dimension's rarity pictures beside the rune, the second place every dimension family looks.
+constexpr TemplateSearch kDimRareSide{"D-RunaRare.bmp", 20, searchRect(816, 240, 852, 267)};
+constexpr TemplateSearch kDimEpicSide{"D-RunaEpic.bmp", 20, searchRect(815, 239, 852, 268)};
+constexpr TemplateSearch kDimLegendSide{"D-RunaLegend.bmp", 20, searchRect(804, 239, 840, 269)};
 constexpr RarityFamily kRarityDimension{{
-    {{"D-RunaRare.bmp", 30, searchRect(563, 181, 627, 200)}, {"D-RunaRare.bmp", 20, searchRect(816, 240, 852, 267)}},
-    {{"D-RunaEpic.bmp", 30, searchRect(563, 181, 627, 200)}, {"D-RunaEpic.bmp", 20, searchRect(815, 239, 852, 268)}},
-    {{"D-RunaLegend.bmp", 30, searchRect(563, 181, 627, 200)}, {"D-RunaLegend.bmp", 20, searchRect(804, 239, 840, 269)}},
+    {{"D-RunaRare.bmp", 30, searchRect(563, 181, 627, 200)}, kDimRareSide},
+    {{"D-RunaEpic.bmp", 30, searchRect(563, 181, 627, 200)}, kDimEpicSide},
+    {{"D-RunaLegend.bmp", 30, searchRect(563, 181, 627, 200)}, kDimLegendSide},
 }};
 constexpr RarityFamily kRarityDimensionCraft{{
-    {{"D-RunaRare.bmp", 30, searchRect(765, 196, 907, 225)}, {"D-RunaRare.bmp", 20, searchRect(816, 240, 852, 267)}},
-    {{"D-RunaEpic.bmp", 30, searchRect(765, 196, 907, 225)}, {"D-RunaEpic.bmp", 20, searchRect(815, 239, 852, 268)}},
-    {{"D-RunaLegend.bmp", 30, searchRect(765, 196, 907, 225)}, {"D-RunaLegend.bmp", 20, searchRect(804, 239, 840, 269)}},
+    {{"D-RunaRare.bmp", 30, searchRect(765, 196, 907, 225)}, kDimRareSide},
+    {{"D-RunaEpic.bmp", 30, searchRect(765, 196, 907, 225)}, kDimEpicSide},
+    {{"D-RunaLegend.bmp", 30, searchRect(765, 196, 907, 225)}, kDimLegendSide},
 }};
 
 // ---- Repeat-battle result list.
@@ -177,7 +181,6 @@ bool registerAll()
                      {kUpFixedMarker, kUpLineMarker[0], kUpLineMarker[1], kUpLineMarker[2], kUpLineMarker[3]});
     return true;
 }
-const bool kRegistered = registerRuneReadingSearches();
 
 bool titleHasSetKeyword(const QString &title)
 {

@@ -1,16 +1,12 @@
 #pragma once
 // The template manifest: every search the program runs, as data, grouped by area. Units declare
-// their searches as named constants and register them, so `quorvantix-cli templates list` can
-// tell users which pictures to supply, with tolerances and rectangles:
-//
-//   namespace { constexpr qv::TemplateSearch kBatalha{"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}; }
-//   static const bool kRegistered = qv::registerSearches("Dungeons", {kBatalha, ...});
-//
-// Registration runs at start-up. Put it in a .cpp file of the core library that the programs
-// link anyway (one with code that is called); a file holding nothing but registrations is
-// dropped by the linker from the static library.
+// their searches as named constants and expose them as a table; the composition root collects
+// every table into the manifest (explicitly, not through static initialisers, which the linker
+// may drop from static libraries), so `quorvantix-cli templates list` can tell users which
+// pictures to supply, with tolerances and rectangles.
 #include "vision/matcher.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -30,6 +26,7 @@ struct TemplateSearch {
 constexpr TemplateSearch wholeScreen(const char *file) { return {file, 10, QRect()}; }
 
 bool registerSearches(const char *group, std::initializer_list<TemplateSearch> searches);
+bool registerSearches(const char *group, const QList<TemplateSearch> &searches);
 
 struct ManifestEntry {
     const char *group;

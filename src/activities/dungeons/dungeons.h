@@ -75,9 +75,19 @@ public:
 
 private:
     bool ownTabActive(Bot &bot) const;
-    void rearm(Bot &bot, const char *timer);
+    // Each re-arms its own step while the dungeon's tab is still active; startRun always.
+    void walkAgain(Bot &bot);
+    void runAgain(Bot &bot);
+    void chestAgain(Bot &bot);
+    void startRun(Bot &bot);
+
+    bool outOfEnergyEndsRun(Bot &bot, bool finishing);
+    bool startRepeatBattle(Bot &bot, bool finishing); // false: the step ends
     void runRepeat(Bot &bot);
     void runSingle(Bot &bot);
+    bool startBattle(Bot &bot); // false: the step ends
+    void countRefusedRevive(Bot &bot);
+    void whileFighting(Bot &bot);
     bool OpenDungeon = false;
 };
 

@@ -3,8 +3,7 @@
 //     stand-in pictures for those templates and for every ".bmp" named in the scenario files
 #include "command.h"
 
-#include "runes/drops.h"
-#include "runes/reading.h"
+#include "app/compose/activities.h"
 #include "vision/manifest.h"
 #include "vision/standin.h"
 
@@ -119,9 +118,7 @@ int generate(const QStringList &args)
 
 int run(const QStringList &args)
 {
-    // Units whose searches register themselves only when something links them in.
-    qv::registerRuneReadingSearches();
-    qv::registerDropSearches();
+    qv::buildManifest();
     if (args.isEmpty() || (args.first() == QLatin1String("list") && args.size() == 1))
         return list();
     if (args.first() == QLatin1String("generate"))

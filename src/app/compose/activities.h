@@ -7,6 +7,11 @@ namespace qv {
 
 class Bot;
 
+// Puts every activity's descriptor in the process's catalog (once; later calls do nothing).
+void registerActivityCatalog();
+// Fills the template manifest from every table of searches (once): the engine's, the rune
+// units', the shared game screens and every activity's asset table.
+void buildManifest();
 // Registers every built activity with the engine.
 void registerActivities(Bot &bot);
 // A new engine with every activity registered.

@@ -1,6 +1,7 @@
 #include "ui/run/runbinding.h"
 
-#include "activities/dungeons/dungeons.h"
+#include "engine/activity.h"
+#include "settings/controls.h"
 
 #include "platform/hotkeys.h"
 #include "engine/bot.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,15 +56,24 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
     connect(w_.stopButton(), &QPushButton::clicked, &bot_, &Bot::stop);
     connect(w_.hideButton(), &QPushButton::clicked, this, &RunBinding::btEsconderClick);
 
-    // A dungeon or floor picked by the user keeps the floor within that dungeon's list.
-    if (auto *dungeons = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbDungeons)))
-        connect(
-            dungeons, &QComboBox::activated, this,
-            [this] { dungeon::cbDungeonsChange(bot_.settings(), dungeon::previousDungeon()); }, Qt::QueuedConnection);
-    if (auto *floors = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbAndar)))
-        connect(
-            floors, &QComboBox::activated, this, [this] { dungeon::cbAndarChange(bot_.settings()); },
-            Qt::QueuedConnection);
+    // Each activity's settings rules run after the user changes their control (queued, so the
+    // settings already hold the new value).
+    for (const ActivityDescriptor *d : ActivityCatalog::instance().all())
+        for (const SettingsRule &rule : d->settingsRules) {
+            const auto id = findControl(QLatin1String(rule.control));
+            QWidget *control = id ? w_.controlWidget(*id) : nullptr;
+            auto apply = [this, fn = rule.apply] { fn(bot_.settings()); };
+            if (auto *box = qobject_cast<QComboBox *>(control))
+                connect(box, &QComboBox::activated, this, apply, Qt::QueuedConnection);
+            else if (auto *check = qobject_cast<QAbstractButton *>(control))
+                connect(check, &QAbstractButton::clicked, this, apply, Qt::QueuedConnection);
+            else if (auto *edit = qobject_cast<QLineEdit *>(control))
+                connect(edit, &QLineEdit::editingFinished, this, apply, Qt::QueuedConnection);
+            else
+                log::once(QStringLiteral("settings-rule:") + QLatin1String(rule.control),
+                          QStringLiteral("No control \"%1\" for a settings rule of %2")
+                              .arg(QLatin1String(rule.control), QString::fromUtf8(d->name)));
+        }
 
     // The engine's view of the window.
     connect(&bot_, &Bot::phaseChanged, this, &RunBinding::applyPhase);

@@ -1,5 +1,6 @@
 // The rule-table walker with a fake screen, and the shape of the watchdog tables.
 #include "vision/manifest.h"
+#include "engine/rulehooks.h"
 #include "engine/watchdog_rules.h"
 
 #include <QSet>
@@ -14,6 +15,7 @@ struct FakeEnv : RuleEnv {
     QHash<QString, QPoint> shown; // "file@x1,y1" or "file" for any rectangle
     QSet<RuleGuard> guards;
     QSet<RuleHook> endingHooks;
+    QSet<QString> endingNamedHooks;
     QStringList log;
     bool isStopped = false;
     std::function<void()> onCapture;
@@ -42,6 +44,11 @@ struct FakeEnv : RuleEnv {
     {
         log << QStringLiteral("hook %1").arg(int(h));
         return endingHooks.contains(h);
+    }
+    bool namedHook(const char *name) override
+    {
+        log << QStringLiteral("hook ") + QLatin1String(name);
+        return endingNamedHooks.contains(QLatin1String(name));
     }
     bool stopped() const override { return isStopped; }
     QStringList actions() const
@@ -179,3 +186,43 @@ TEST(WatchdogTables, RulesThatGoHomeEndTheTick)
     EXPECT_STREQ(watchdogTableC().first().name, "SW-LoginExpired");
     EXPECT_STREQ(bannerRules().last().name, "BannersReroll");
 }
+
+namespace {
+
+TEST(RuleWalker, NamedHooksGoToTheRegisteredOwnerAndMayEndTheTick)
+{
+    const QList<ScreenRule> rules{
+        {"refill", {kA}, {hook("PreRefil"), tapAt(3, 3)}},
+        {"after", {}, {tapAt(9, 9)}},
+    };
+    FakeEnv env;
+    env.shown = {{"A.bmp", {20, 20}}};
+    EXPECT_EQ(walkRules(rules, env), WalkResult::Done);
+    EXPECT_EQ(env.actions(), (QStringList{"hook PreRefil", "tap 3,3", "tap 9,9"}));
+
+    FakeEnv ending;
+    ending.shown = {{"A.bmp", {20, 20}}};
+    ending.endingNamedHooks = {"PreRefil"};
+    EXPECT_EQ(walkRules(rules, ending), WalkResult::Ended);
+    EXPECT_EQ(ending.actions(), QStringList{"hook PreRefil"});
+}
+
+TEST(RuleTables, EveryNamedHookOfTheTablesIsRegistered)
+{
+    // The program registers its hooks at start (the test entry does the same); a table naming a
+    // hook nobody registered would silently skip that step.
+    const QList<const QList<ScreenRule> *> tables{&watchdogTableA(), &watchdogTableB(), &watchdogTableC(),
+                                                  &watchdogTableD(), &watchdogTableE(), &bannerRules()};
+    int named = 0;
+    for (const auto *table : tables)
+        for (const ScreenRule &r : *table)
+            for (const RuleStep &s : r.steps)
+                if (s.op == RuleOp::Hook && s.hook == RuleHook::Named) {
+                    ++named;
+                    EXPECT_NE(findRuleHook(s.hookName), nullptr) << r.name << ": " << s.hookName;
+                }
+    EXPECT_GE(named, 10);
+}
+
+} // namespace
+

@@ -2,6 +2,8 @@
 // Energy refill: what happens on the out-of-energy dialog. Gift-box energy first when wanted,
 // otherwise a purchase in the game's shop (crystals or social points) within the allowance the
 // user sets on the activity's tab; each bought refill lowers that allowance and is saved.
+#include "vision/manifest.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -9,6 +11,9 @@ namespace qv {
 
 class Bot;
 class Settings;
+
+// The refill's searches, for the template manifest.
+QList<TemplateSearch> refillSearches();
 
 // --- Pure parts -----------------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
-#include "engine/refill.h"
+#include "activities/common/refill.h"
+#include "vision/screens.h"
 
 #include "engine/framework.h"
 #include "engine/dispatcher.h"
@@ -16,19 +17,12 @@ namespace {
 constexpr TemplateSearch kEnergiaBau{"EnergiaBau.bmp", 30, searchRect(710, 430, 738, 449)};
 constexpr TemplateSearch kEnergiaBauRaid{"Rift-AutoFarm-EnergiaBau.bmp", 20, searchRect(705, 452, 752, 479)};
 constexpr TemplateSearch kGiftScreen{"Refil-GiftScreen.bmp", 30, searchRect(587, 115, 618, 132)};
-constexpr TemplateSearch kClosePurchase{"ClosePurchase.bmp", 20, searchRect(600, 602, 635, 629)};
-constexpr TemplateSearch kEndCrystal{"SW-EndCrystalScreen.bmp", 20, searchRect(676, 243, 736, 268)};
 constexpr TemplateSearch kRechargeArena{"RefilRechargeArena.bmp", 75, searchRect(113, 203, 1167, 246)};
 constexpr TemplateSearch kRechargeSocial{"RefilRechargeSocialPoints.bmp", 30, searchRect(145, 209, 220, 243)};
 constexpr TemplateSearch kRecharge{"RefilRecharge.bmp", 30, searchRect(706, 211, 753, 233)};
-constexpr TemplateSearch kYesPurchase{"YesPurchase.bmp", 20, searchRect(494, 422, 533, 449)};
 constexpr TemplateSearch kOkPurchase{"OK-Purchase.bmp", 20, searchRect(614, 414, 654, 439)};
 constexpr TemplateSearch kSocialDisabled{"Refil-BuySocialPointsDisabled.bmp", 20, searchRect(531, 502, 557, 518)};
 constexpr TemplateSearch kSocialEnabled{"Refil-BuySocialPointsEnabled.bmp", 20, searchRect(531, 502, 557, 518)};
-const bool kRegistered = registerSearches("Energy refill", {kEnergiaBau, kEnergiaBauRaid, kGiftScreen, kClosePurchase,
-                                                            kEndCrystal, kRechargeArena, kRechargeSocial, kRecharge,
-                                                            kYesPurchase, kOkPurchase, kSocialDisabled, kSocialEnabled});
-
 bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 Ctl refillField(int tab)
@@ -53,6 +47,12 @@ SocialPoints &social()
     return s;
 }
 } // namespace
+
+QList<TemplateSearch> refillSearches()
+{
+    return {kEnergiaBau, kEnergiaBauRaid, kGiftScreen,  screens::kClosePurchase, screens::kSWEndCrystalScreen,     kRechargeArena,
+            kRechargeSocial, kRecharge, screens::kYesPurchase, kOkPurchase,    kSocialDisabled, kSocialEnabled};
+}
 
 // --- Pure parts -----------------------------------------------------------------------------------
 
@@ -241,7 +241,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
     while (!rs.Stoped) {
         bot.capture();
         bot.waitAdb();
-        if (bot.sees(kEndCrystal)) {
+        if (bot.sees(screens::kSWEndCrystalScreen)) {
             bot.tapFixed(747, 435);
             if (autoFarmTab || tab == Tab::EXP || tab == Tab::Dimension)
                 rs.AutoFarmAberto = false;
@@ -302,7 +302,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
             }
         }
         if (m.phase >= RefillProgress::ConfirmPurchase && m.phase < RefillProgress::PurchaseDone) {
-            const QPoint p = bot.find(kYesPurchase);
+            const QPoint p = bot.find(screens::kYesPurchase);
             if (hit(p)) {
                 bot.tapFound(p);
                 m.moveTo(RefillProgress::PurchaseOk);
@@ -336,7 +336,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
             }
         }
         if (m.phase == RefillProgress::ClosePurchase) {
-            const QPoint p = bot.find(kClosePurchase);
+            const QPoint p = bot.find(screens::kClosePurchase);
             if (hit(p)) {
                 bot.tapFound(p);
                 m.moveTo(RefillProgress::End);
@@ -348,7 +348,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
         if (m.endPass())
             break;
     }
-    const QPoint close = bot.find(kClosePurchase);
+    const QPoint close = bot.find(screens::kClosePurchase);
     if (hit(close))
         bot.tapFound(close);
     if (endedHome) {

@@ -1,0 +1,25 @@
+// What the program knows of the dungeon unit: its tab, timers, searches and settings rules.
+#include "activities/dungeons/assets.h"
+#include "activities/dungeons/dungeons.h"
+#include "engine/activity.h"
+
+namespace qv::activities {
+
+void register_dungeons(ActivityCatalog &catalog)
+{
+    ActivityDescriptor d;
+    d.module = Tab::Dungeons;
+    d.name = "Dungeons";
+    d.timers = {{"tmCaminhoDungeon", StepRole::Path}, {"tmDungeonRun", StepRole::Run}, {"tmDungeonChest", StepRole::Chest}};
+    d.settingsPage = Tab::Dungeons;
+    d.assets = dungeon::assets::all;
+    // A dungeon or floor picked by the user keeps the floor within that dungeon's list.
+    d.settingsRules = {
+        {"cbDungeons", [](Settings &s) { dungeon::cbDungeonsChange(s, dungeon::previousDungeon()); }},
+        {"cbAndar", [](Settings &s) { dungeon::cbAndarChange(s); }},
+    };
+    d.make = [] { return std::make_shared<Dungeons>(); };
+    catalog.add(std::move(d));
+}
+
+} // namespace qv::activities
