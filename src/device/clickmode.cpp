@@ -52,7 +52,7 @@ ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, 
     return r;
 }
 
-ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime &now,
+ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
                               const QString &mouseUnavailableReason)
 {
@@ -63,7 +63,7 @@ ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime
         r.usarMouse = false;
         prompts.tell(mouseUnavailableReason);
     }
-    runState().UsarMouse = r.usarMouse;
+    state.UsarMouse = r.usarMouse;
     if (r.infoMessageKey)
         prompts.tell(ListaTraducao(r.infoMessageKey));
     if (r.statusKey)

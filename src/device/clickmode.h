@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct RunState;
+
 struct UserPrompts;
 
 // Items of rgClicks. Unset: a fresh installation where nothing was chosen yet.
@@ -34,9 +36,9 @@ struct ClickModeStart {
 };
 ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, const QTime &now);
 
-// The same, applied: writes runState().UsarMouse, shows the message and the status. When mouse
+// The same, applied: writes the engine's UsarMouse, shows the message and the status. When mouse
 // input is needed but the desktop offers none (no X11), refuses with mouseUnavailableReason.
-ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime &now,
+ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
                               const QString &mouseUnavailableReason);
 

@@ -43,10 +43,11 @@ bool farmingWithRepeat(int m) { return m == 0 || m == 1 || m == 3 || m == 6; }
 
 // --- RuleEnv ---------------------------------------------------------------------------------
 
-QPoint Watchdog::find(const TemplateSearch &s)
+Match Watchdog::find(const TemplateSearch &s)
 {
-    lastHit_ = bot_.find(s);
-    return lastHit_;
+    const Match m = bot_.find(s);
+    lastHit_ = m.pos;
+    return m;
 }
 void Watchdog::tapFound(const QPoint &p) { bot_.tapFound(p); }
 void Watchdog::tapFixed(int x, int y) { bot_.tapFixed(x, y); }

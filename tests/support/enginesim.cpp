@@ -1,10 +1,8 @@
 #include "support/enginesim.h"
 
 #include "core/datadir.h"
-#include "core/runstate.h"
 #include "settings/tdm.h"
 #include "core/timescale.h"
-#include "vision/vision.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,9 +88,15 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
     dm.QuorvaDir = dataDir();
     dm.setDevice(serial());
     adbPort_ = dm.Porta;
-    qv::resetRunStateAtWindowShow(dataDir() + QStringLiteral("img/"));
-    qv::vision().cache().clear();
     return true;
+}
+
+qv::Tdm EngineSim::session() const
+{
+    qv::Tdm s;
+    s.QuorvaDir = dataDir();
+    s.setDevice(serial());
+    return s;
 }
 
 int EngineSim::runCli(const QStringList &args, QString *out, int timeoutMs)

@@ -57,7 +57,7 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
     if (auto *dungeons = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbDungeons)))
         connect(
             dungeons, &QComboBox::activated, this,
-            [this] { dungeon::cbDungeonsChange(bot_.settings(), dungeon::previousDungeon()); }, Qt::QueuedConnection);
+            [this] { dungeon::cbDungeonsChange(bot_.settings(), bot_.state().DungeonAnterior); }, Qt::QueuedConnection);
     if (auto *floors = qobject_cast<QComboBox *>(w_.controlWidget(Ctl::cbAndar)))
         connect(
             floors, &QComboBox::activated, this, [this] { dungeon::cbAndarChange(bot_.settings()); },

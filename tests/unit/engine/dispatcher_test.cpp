@@ -43,17 +43,18 @@ struct DispatcherTest : ::testing::Test {
         setDataDir(dir.path() + "/");
         dm().QuorvaDir = dir.path() + "/";
         dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
         QString error;
         ASSERT_TRUE(LocalDb::instance().open(dir.filePath("tasks.db"), &error)) << qPrintable(error);
         bot = makeEngine();
+        bot->setSession(dm());
+        resetRunStateAtWindowShow(bot->state(), dir.path() + "/img/");
         auto j = std::make_unique<FakeJobs>();
         jobs = j.get();
         bot->setSideJobs(std::move(j));
         bot->setShutdownAction([this] { ++shutdowns; });
         bot->setShutdownCancel([] {});
         bot->setMonitorPower([this](bool off) { monitor << off; });
-        runState().Stoped = false;
+        bot->state().Stoped = false;
     }
     void TearDown() override
     {
@@ -88,14 +89,14 @@ TEST_F(DispatcherTest, TakesTheFirstTaskAppliesItToItsPageAndRemovesIt)
     addTask(100, ModEXP, 12, 50);   // Faimon, 50 runs
     addTask(0, ModArena, QVariant(), 2);
     bot->setActivePage(ModTasks);
-    runState().ModuloGuardado = ModTasks;
+    bot->state().ModuloGuardado = ModTasks;
 
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(bot->activePage(), ModArena);
     EXPECT_EQ(bot->settings().text(Ctl::edtRefilArena), "2");
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoArena"});
     EXPECT_EQ(bot->dispatcher().taskCount(), 1);
-    EXPECT_EQ(runState().ModuloGuardado, ModTasks) << "the Tasks page keeps taking the next row";
+    EXPECT_EQ(bot->state().ModuloGuardado, ModTasks) << "the Tasks page keeps taking the next row";
 
     bot->timers().setAllEnabled(false);
     bot->dispatcher().ProcessarTarefas();
@@ -111,10 +112,10 @@ TEST_F(DispatcherTest, TakesTheFirstTaskAppliesItToItsPageAndRemovesIt)
 TEST_F(DispatcherTest, ResumesTheSavedPageOnceThenFinishesOnAnEmptyList)
 {
     bot->setActivePage(ModDungeons);
-    runState().ModuloGuardado = ModDungeons;
+    bot->state().ModuloGuardado = ModDungeons;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoDungeon"});
-    EXPECT_EQ(runState().ModuloGuardado, ModNenhum);
+    EXPECT_EQ(bot->state().ModuloGuardado, ModNenhum);
     EXPECT_TRUE(jobs->calls.contains("world boss"));
 
     bot->timers().setAllEnabled(false);
@@ -129,31 +130,31 @@ TEST_F(DispatcherTest, ResumesTheSavedPageOnceThenFinishesOnAnEmptyList)
 TEST_F(DispatcherTest, ArenaTimeInterruptsAndSavesThePageOnlyOnce)
 {
     bot->setActivePage(ModBeasts);
-    runState().ModuloGuardado = ModNenhum;
-    runState().HoraArena = true;
+    bot->state().ModuloGuardado = ModNenhum;
+    bot->state().HoraArena = true;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(bot->activePage(), ModArena);
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoArena"});
-    EXPECT_EQ(runState().ModuloGuardado, ModBeasts);
-    EXPECT_FALSE(runState().HoraArena);
+    EXPECT_EQ(bot->state().ModuloGuardado, ModBeasts);
+    EXPECT_FALSE(bot->state().HoraArena);
     EXPECT_TRUE(jobs->calls.contains("arena clock"));
 }
 
 TEST_F(DispatcherTest, MagicShopRunsOnlyWhenItsUnitExists)
 {
     bot->setActivePage(ModDungeons);
-    runState().ModuloGuardado = ModDungeons;
-    runState().HoraMagicShop = true;
+    bot->state().ModuloGuardado = ModDungeons;
+    bot->state().HoraMagicShop = true;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_FALSE(jobs->calls.contains("shop 1"));
-    EXPECT_TRUE(runState().HoraMagicShop) << "a job that does not exist is not due, and not cleared either";
+    EXPECT_TRUE(bot->state().HoraMagicShop) << "a job that does not exist is not due, and not cleared either";
 
     jobs->magicShop = true;
     bot->timers().setAllEnabled(false);
-    runState().ModuloGuardado = ModDungeons;
+    bot->state().ModuloGuardado = ModDungeons;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_TRUE(jobs->calls.contains("shop 1"));
-    EXPECT_FALSE(runState().HoraMagicShop);
+    EXPECT_FALSE(bot->state().HoraMagicShop);
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoDungeon"});
 }
 
@@ -179,7 +180,7 @@ TEST_F(DispatcherTest, FinishChoices)
     bot->setActivePage(ModDungeons);
     bot->ActionStop();
     EXPECT_EQ(bot->phase(), RunPhase::StandBy);
-    EXPECT_TRUE(runState().Stoped);
+    EXPECT_TRUE(bot->state().Stoped);
     EXPECT_TRUE(bot->timers().isEnabled("tmStandBy"));
     const int interval = bot->timers().interval("tmStandBy");
     EXPECT_GE(interval, 7200000);
@@ -200,11 +201,11 @@ TEST_F(DispatcherTest, StartWithoutAClickModeOnlyAsksForTheClicksPage)
     int wanted = -1;
     QObject::connect(bot.get(), &Bot::settingsPageWanted, [&wanted](int page) { wanted = page; });
     bot->settings().setIndex(Ctl::rgClicks, -1);
-    runState().Stoped = true;
+    bot->state().Stoped = true;
     bot->start();
     EXPECT_EQ(wanted, int(CfgClicks));
     EXPECT_EQ(bot->phase(), RunPhase::Stopped);
-    EXPECT_TRUE(runState().Stoped);
+    EXPECT_TRUE(bot->state().Stoped);
     EXPECT_TRUE(enabled().isEmpty());
 }
 
@@ -223,17 +224,17 @@ TEST(ActivityRegistry, EveryActivityTimerHasAUnitAndUnbuiltOnesArePlaceholders)
 TEST_F(DispatcherTest, TheFirstWatchdogTickAfterATapOnlyCounts)
 {
     bot->setActivePage(ModDungeons);
-    runState().TempoParado = 0;
-    runState().TempoExecucao = 100;
+    bot->state().TempoParado = 0;
+    bot->state().TempoExecucao = 100;
     bot->timers().enable("tmErros");
     bot->timers().disable("tmMain");
     bot->watchdog().tmErrosTimer();
-    EXPECT_EQ(runState().TempoParado, 20);
-    EXPECT_EQ(runState().TempoExecucao, 120);
+    EXPECT_EQ(bot->state().TempoParado, 20);
+    EXPECT_EQ(bot->state().TempoExecucao, 120);
     EXPECT_EQ(enabled(), QStringList{"tmErros"});
 
     // From the second tick on the watchdog works only while a run is on; stopped, it stays off.
     bot->watchdog().tmErrosTimer();
-    EXPECT_EQ(runState().TempoParado, 40);
+    EXPECT_EQ(bot->state().TempoParado, 40);
     EXPECT_TRUE(enabled().isEmpty());
 }

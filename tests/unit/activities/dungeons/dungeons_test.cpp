@@ -206,12 +206,13 @@ TEST(RefillCost, LabelBesideTheField)
 TEST(RefillSocialPoints, ArmedFromTheSettingAndSpentOnce)
 {
     Settings s;
-    resetSocialPointsClock();
+    RunState st;
+    resetSocialPointsClock(st);
     s.setChecked(Ctl::chkSocialPoints, true);
-    EXPECT_TRUE(useSocialPoints(s));
-    clearUseSocialPoints();
-    EXPECT_FALSE(useSocialPoints(s)) << "tried at most once per period";
-    resetSocialPointsClock();
+    EXPECT_TRUE(useSocialPoints(st, s));
+    clearUseSocialPoints(st);
+    EXPECT_FALSE(useSocialPoints(st, s)) << "tried at most once per period";
+    resetSocialPointsClock(st);
     s.setChecked(Ctl::chkSocialPoints, false);
-    EXPECT_FALSE(useSocialPoints(s));
+    EXPECT_FALSE(useSocialPoints(st, s));
 }
