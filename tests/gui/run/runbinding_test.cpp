@@ -40,10 +40,11 @@ struct RunBindingTest : ::testing::Test {
         setDataDir(dir.path() + "/");
         dm().QuorvaDir = dir.path() + "/";
         dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
         QString error;
         ASSERT_TRUE(LocalDb::instance().open(dir.filePath("tasks.db"), &error)) << qPrintable(error);
         bot = makeEngine();
+        bot->setSession(dm());
+        resetRunStateAtWindowShow(bot->state(), dir.path() + "/img/");
         bot->setShutdownAction([this] { ++shutdowns; });
         bot->setShutdownCancel([this] { ++cancels; });
         bot->setMonitorPower([](bool) {});

@@ -23,8 +23,9 @@ struct BotClocks : ::testing::Test {
         setDataDir(dir.path() + "/");
         dm().QuorvaDir = dir.path() + "/";
         dm().setDevice("127.0.0.1:5555");
-        resetRunStateAtWindowShow(dir.path() + "/img/");
         bot = std::make_unique<Bot>();
+        bot->setSession(dm());
+        resetRunStateAtWindowShow(bot->state(), dir.path() + "/img/");
         Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(6, 30, 10)));
     }
     void TearDown() override

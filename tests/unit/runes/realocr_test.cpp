@@ -134,10 +134,12 @@ TEST_F(RealOcr, RepeatBattleListTitleInTheMarkersBand)
             p.fillRect(QRect(380, 130, 520, 300), kPanel);
             text(p, c.marker - 3, 143, 1283 - c.marker, 173, c.title, 20, kLegend, true, Qt::AlignCenter);
         }
-        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; });
-        qv::RuneScreen s;
+        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; }, [] { return false; });
+        qvtest::FakeScreen markers;
+        qv::RuneScreen s(markers);
+        s.testMode = true;
         const int m = c.marker;
-        s.find = [m](const qv::TemplateSearch &t) {
+        markers.onFind = [m](const qv::TemplateSearch &t) {
             const QString f = QString::fromUtf8(t.file);
             if (f == "Runa-Raridade3.bmp")
                 return QPoint(870, 200);
