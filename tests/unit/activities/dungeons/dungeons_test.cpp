@@ -1,6 +1,7 @@
 // The dungeon unit's decisions that need no device: floor lists and their consistency, the floor
 // tap points, the dungeon check's order, the refill allowance gate and the cost label.
 #include "activities/dungeons/dungeons.h"
+#include "core/runstate.h"
 #include "engine/refill.h"
 #include "settings/settings.h"
 
