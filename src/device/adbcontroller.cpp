@@ -33,7 +33,7 @@ bool AdbController::waitedShell(const QStringList &argv)
     clock.start();
     const AdbResult r = adb_.shell(argv, waitingRunnerTimeoutMs());
     measured(clock.elapsed(), r.started && !r.timedOut);
-    return acceptWaited(r, QStringList{QStringLiteral("shell")} + argv, timeouts_);
+    return acceptWaited(r, QStringList{QStringLiteral("shell")} + argv, timeouts_, events_);
 }
 
 bool AdbController::tap(int x, int y) { return waitedShell({kInput, QStringLiteral("tap"), num(x), num(y)}); }
@@ -60,7 +60,7 @@ bool AdbController::keyRepeat(int keyCode, int times)
         clock.start();
         const AdbResult r = adb_.run(args, waitingRunnerTimeoutMs());
         measured(clock.elapsed(), r.started && !r.timedOut);
-        ok = acceptWaited(r, args, timeouts_) && ok;
+        ok = acceptWaited(r, args, timeouts_, events_) && ok;
         times -= n;
     }
     return ok;
@@ -91,7 +91,7 @@ CommandResult AdbController::shell(const QStringList &argv)
     const AdbResult r = adb_.shell(argv, waitingRunnerTimeoutMs());
     measured(clock.elapsed(), r.started && !r.timedOut);
     CommandResult c;
-    c.ok = acceptWaited(r, QStringList{QStringLiteral("shell")} + argv, timeouts_);
+    c.ok = acceptWaited(r, QStringList{QStringLiteral("shell")} + argv, timeouts_, events_);
     c.output = QString::fromLocal8Bit(r.out + r.err);
     return c;
 }

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class DeviceEvents;
+
 class AdbController : public Controller {
 public:
     explicit AdbController(Adb adb = Adb()) : adb_(std::move(adb)) {}
@@ -15,6 +17,8 @@ public:
     const Adb &adb() const { return adb_; }
     // Bumped whenever a command had to be stopped for taking too long (`ContadorPNG`).
     void setTimeoutCounter(int *counter) { timeouts_ = counter; }
+    // Where failures are reported (nullptr: the process's channel).
+    void setEvents(DeviceEvents *events) { events_ = events; }
 
     QString serial() const override { return adb_.serial(); }
     CaptureData screencap(int timeoutMs) override;
@@ -33,6 +37,7 @@ private:
 
     Adb adb_;
     int *timeouts_ = nullptr;
+    DeviceEvents *events_ = nullptr;
 };
 
 } // namespace qv

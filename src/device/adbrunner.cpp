@@ -22,13 +22,13 @@ QString output(const AdbResult &r)
 
 } // namespace
 
-bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts)
+bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts, DeviceEvents *events)
 {
     if (!r.started) {
         if (Adb::program().isEmpty())
-            DeviceEvents::instance().reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
+            DeviceEvents::of(events).reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
         else
-            DeviceEvents::instance().setStatus(ListaTraducao(191));
+            DeviceEvents::of(events).setStatus(ListaTraducao(191));
         return false;
     }
     if (r.timedOut) {

@@ -13,6 +13,8 @@
 
 namespace qv {
 
+class DeviceEvents;
+
 inline constexpr int kWaitingRunnerTimeoutMs = 10000;
 // The waiting runner's limit (default kWaitingRunnerTimeoutMs); tests shorten it.
 int waitingRunnerTimeoutMs();
@@ -31,7 +33,8 @@ bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args, int *timeouts
 // Runs a command in the device's shell (each word quoted) through the waiting runner.
 bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv, int *timeouts = nullptr);
 // The waiting runner's verdict on a result already in hand (the controller times its commands).
-bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts = nullptr);
+// Problems go to `events` (nullptr: the process's channel).
+bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts = nullptr, DeviceEvents *events = nullptr);
 
 QString GetDosOutput(const Adb &adb, const QStringList &args);
 QString GetDosOutputServer(const Adb &adb, const QStringList &args);

@@ -54,7 +54,7 @@ ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, 
 
 ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
-                              const QString &mouseUnavailableReason)
+                              const QString &mouseUnavailableReason, DeviceEvents *events)
 {
     ClickModeStart r = IniciaSistemaMododeClicks(mode, hours, now);
     if (r.usarMouse && !mouseAvailable) {
@@ -67,7 +67,7 @@ ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &h
     if (r.infoMessageKey)
         prompts.tell(ListaTraducao(r.infoMessageKey));
     if (r.statusKey)
-        DeviceEvents::instance().setStatus(ListaTraducao(r.statusKey));
+        DeviceEvents::of(events).setStatus(ListaTraducao(r.statusKey));
     return r;
 }
 

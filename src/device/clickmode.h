@@ -8,6 +8,7 @@
 namespace qv {
 
 struct RunState;
+class DeviceEvents;
 
 struct UserPrompts;
 
@@ -40,7 +41,7 @@ ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, 
 // input is needed but the desktop offers none (no X11), refuses with mouseUnavailableReason.
 ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
-                              const QString &mouseUnavailableReason);
+                              const QString &mouseUnavailableReason, DeviceEvents *events = nullptr);
 
 // tmClickModeTimer: one tick every 30 s. After an action the next tick is skipped (tag 999,
 // interval 60 s), so an action never repeats within its minute.

@@ -299,7 +299,7 @@ bool GameControl::startThroughPlayer()
 
 bool GameControl::ExecutaSW()
 {
-    DeviceEvents::instance().setStatus(ListaTraducao(75));
+    DeviceEvents::of(events_).setStatus(ListaTraducao(75));
     pump();
     const bool viaPlayer = st_.UsarMouse || (!options_.instancia.isEmpty() && options_.fecharEmulador);
     bool ok = false;

@@ -93,6 +93,8 @@ public:
     const GameOptions &options() const { return options_; }
     // Searches in the current screenshot and takes new ones (not owned).
     void setFinder(TemplateFinder *finder) { finder_ = finder; }
+    // Where status texts go (nullptr: the process's channel).
+    void setEvents(DeviceEvents *events) { events_ = events; }
 
     // Starts the game: through the emulator's player program in mouse mode or after a power-off,
     // otherwise through a launcher intent over adb. True when the start command was accepted.
@@ -111,6 +113,7 @@ private:
     Controller *controller_ = nullptr;
     GameOptions options_;
     TemplateFinder *finder_ = nullptr;
+    DeviceEvents *events_ = nullptr;
     int closeRounds_ = 0;
 };
 

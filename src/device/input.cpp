@@ -218,7 +218,7 @@ void Input::humanize(int maxMs)
 {
     if (!humanization_)
         return;
-    DeviceEvents::instance().setStatus(ListaTraducao(170));
+    DeviceEvents::of(events_).setStatus(ListaTraducao(170));
     st_.TempoParado = 0;
     pump();
     Delay(Random(maxMs));

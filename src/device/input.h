@@ -22,6 +22,7 @@ namespace qv {
 class Companion;
 class Controller;
 class Desktop;
+class DeviceEvents;
 struct RunState;
 
 // A remembered tap area line of img/config.txt: name in columns 1-50, then X1, Y1, X2, Y2 in
@@ -49,6 +50,12 @@ public:
     // Searches for the map drags and takes a new screenshot after ClicaMouse / ClicaMouseFixo and
     // between map drags (not owned).
     void setFinder(TemplateFinder *finder) { finder_ = finder; }
+    // Where status texts and problems go (nullptr: the process's channel).
+    void setEvents(DeviceEvents *events)
+    {
+        events_ = events;
+        mouse_.setEvents(events);
+    }
     void seed(quint32 s) { rng_.seed(s); }
 
     // Uniform integer in [0, n); 0 when n <= 0.
@@ -92,6 +99,7 @@ private:
     CompanionInput companion_;
     MouseInput mouse_;
     TemplateFinder *finder_ = nullptr;
+    DeviceEvents *events_ = nullptr;
 };
 
 } // namespace qv

@@ -14,6 +14,7 @@ namespace qv {
 class Companion;
 class Controller;
 class Desktop;
+class DeviceEvents;
 class NamedLock;
 
 class InputMethod {
@@ -58,6 +59,8 @@ public:
     const MouseGeometry &geometry() const { return geometry_; }
     // nullptr: the process desktop (platform).
     void setDesktop(Desktop *d) { desktop_ = d; }
+    // Where problems are reported (nullptr: the process's channel).
+    void setEvents(DeviceEvents *e) { events_ = e; }
     void tap(const QPoint &at) override;
     void drag(const QPoint &from, const QPoint &to, int durationMs) override;
 
@@ -67,6 +70,7 @@ private:
 
     MouseGeometry geometry_;
     Desktop *desktop_ = nullptr;
+    DeviceEvents *events_ = nullptr;
     std::unique_ptr<NamedLock> connections_;
 };
 

@@ -22,11 +22,16 @@ Bot::Bot(QObject *parent)
       sideJobs_(std::make_unique<SideJobs>())
 {
     controller_.setTimeoutCounter(&state_.ContadorPNG);
+    controller_.setEvents(&events_);
+    input_.setEvents(&events_);
+    game_.setEvents(&events_);
     setController(&controller_);
     input_.setFinder(&vision_);
     game_.setFinder(&vision_);
 
     connect(&vision_, &Vision::status, this, &Bot::statusText);
+    // Its own device texts, and those of the process (start-up, adb found missing, ...).
+    connect(&events_, &DeviceEvents::status, this, &Bot::statusText);
     connect(&DeviceEvents::instance(), &DeviceEvents::status, this, &Bot::statusText);
     connect(&input_, &Input::tapped, this, &Bot::tapped);
     connect(&stats_, &StatusBook::panelChanged, this, &Bot::countersChanged);
@@ -61,7 +66,7 @@ void Bot::setSession(const Tdm &session)
     game_.setOptions(o);
     bool portOk = false;
     const int companionPort = session.PortaVedirEvedudi.toInt(&portOk);
-    companion_ = std::make_unique<Companion>(adb, portOk ? companionPort : 0);
+    companion_ = std::make_unique<Companion>(adb, portOk ? companionPort : 0, &events_);
     input_.setCompanion(companion_.get());
 }
 

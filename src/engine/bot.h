@@ -61,6 +61,7 @@ public:
     Vision &vision() { return vision_; }
     Input &input() { return input_; }
     GameControl &game() { return game_; }
+    DeviceEvents &deviceEvents() { return events_; }
     StatusBook &stats() { return stats_; }
     Watchdog &watchdog() { return *watchdog_; }
     Dispatcher &dispatcher() { return *dispatcher_; }
@@ -159,6 +160,7 @@ private:
     Settings settings_;
     Timers timers_;
     RunState state_;
+    DeviceEvents events_; // this engine's device status texts
     Tdm session_;
     AdbController controller_;
     Controller *controllerInUse_ = &controller_;

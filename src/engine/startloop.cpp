@@ -67,7 +67,7 @@ bool Bot::applyClickModeAtStart()
     if (settings_.time(Ctl::tmLigaADB).isValid())
         hours.on = settings_.time(Ctl::tmLigaADB);
     const ClickModeStart r =
-        applyClickMode(state(), mode, hours, Clock::now().time(), prompts_, mouseAvailable_, mouseUnavailableReason_);
+        applyClickMode(state(), mode, hours, Clock::now().time(), prompts_, mouseAvailable_, mouseUnavailableReason_, &events_);
     if (r.statusKey)
         showStatusKey(r.statusKey);
     if (!r.start)
