@@ -104,8 +104,8 @@ TEST(TwoEngines, EachFarmsItsOwnPhoneAndAStopEndsOnlyOne)
     ASSERT_EQ(a->phase(), qv::RunPhase::Running);
     ASSERT_EQ(b->phase(), qv::RunPhase::Running);
 
-    // A fights its first battle, then is stopped; B goes on.
-    ASSERT_TRUE(waitFor([&] { return lastCounter(simA.trace(), "wins") >= 1; }, 240000)) << "A never won a battle";
+    // A counts its first victory, then is stopped; B goes on.
+    ASSERT_TRUE(waitFor([&] { return a->state().Vitoria >= 1; }, 240000)) << "A never won a battle";
     a->stop();
     EXPECT_EQ(a->phase(), qv::RunPhase::Stopped);
     EXPECT_TRUE(a->state().Stoped);
@@ -124,9 +124,12 @@ TEST(TwoEngines, EachFarmsItsOwnPhoneAndAStopEndsOnlyOne)
     EXPECT_EQ(b->state().RunaRec, lastCounter(tb, "kept"));
     EXPECT_EQ(b->state().RunaVend, lastCounter(tb, "sold"));
     EXPECT_EQ(b->refillsUsed(), lastCounter(tb, "refills"));
-    EXPECT_EQ(a->state().Vitoria, lastCounter(ta, "wins"));
-    EXPECT_EQ(a->state().RunaRec, lastCounter(ta, "kept"));
-    EXPECT_EQ(a->state().RunaVend, lastCounter(ta, "sold"));
+    // Stopped mid-run, A's phone may have ended a battle whose result A never saw; A never counts
+    // more than its own phone did (B's six victories would show here if the counters were shared).
+    EXPECT_GE(a->state().Vitoria, 1);
+    EXPECT_LE(a->state().Vitoria, lastCounter(ta, "wins"));
+    EXPECT_LE(a->state().RunaRec, lastCounter(ta, "kept"));
+    EXPECT_LE(a->state().RunaVend, lastCounter(ta, "sold"));
     EXPECT_LT(a->state().Vitoria, b->state().Vitoria);
     // Nothing reached A's phone after its stop, though B kept tapping its own.
     EXPECT_EQ(tapsIn(ta), tapsAtStop);
