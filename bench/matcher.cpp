@@ -138,11 +138,12 @@ void BM_RastreiaPixelConf_Found(benchmark::State &st)
 {
     static QTemporaryDir dir;
     setDataDir(dir.path() + "/");
-    runState().ImgDir = dir.path() + "/img/";
-    QDir().mkpath(runState().ImgDir);
-    fx().tplFound.save(runState().ImgDir + "Bench-Found.bmp", "BMP");
-    runState().Stoped = false;
-    Vision v;
+    static RunState state;
+    state.ImgDir = dir.path() + "/img/";
+    QDir().mkpath(state.ImgDir);
+    fx().tplFound.save(state.ImgDir + "Bench-Found.bmp", "BMP");
+    state.Stoped = false;
+    Vision v(state);
     v.ImagemBS = fx().screen;
     for (auto _ : st)
         benchmark::DoNotOptimize(v.RastreiaPixelConf(QStringLiteral("Bench-Found.bmp"), 20, 677, 665, 758, 693));

@@ -2,15 +2,8 @@
 
 namespace qv {
 
-RunState &runState()
+void resetRunStateAtWindowShow(RunState &s, const QString &imgDir)
 {
-    static RunState state;
-    return state;
-}
-
-void resetRunStateAtWindowShow(const QString &imgDir)
-{
-    RunState &s = runState();
     s.Stoped = true;
     s.Starting = false;
     s.ModuloGuardado = 0;

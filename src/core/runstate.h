@@ -1,14 +1,37 @@
 #pragma once
-// The process-wide run state shared by every part of the engine (one thread: the GUI thread).
-// Fields keep the program's own names. Initial values are those "at window show"; Start changes
-// some of them (run control owns that reset).
+// The run state of one engine (one per driven device, all on the GUI thread): its run flags, the
+// template found last and its statistics counters. Fields keep the program's own names. Initial
+// values are those "at window show"; Start changes some of them (run control owns that reset).
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace qv {
 
-struct RunState {
+// The counters, zeroed together by a reset. Meanings differ per tab (arena: Grinds = normal
+// battles, Gems = rival battles; power-up: VarGeral/Grinds/Gems = Rare/Hero/Legend runes, ...).
+struct StatCounters {
+    int RunaRec = 0;
+    int RunaVend = 0;
+    int Vitoria = 0;
+    int Derrota = 0;
+    int Grinds = 0;
+    int Gems = 0;
+    int VarGeral = 0;
+    qint64 total() const
+    {
+        return qint64(RunaRec) + RunaVend + Vitoria + Derrota + Grinds + Gems + VarGeral;
+    }
+};
+
+// What the last template search found (searches also return it); taps inside "the template
+// found last" and the remembered tap areas read it.
+struct LastMatch {
+    QString UltimaImagem = "SemImagem.bmp"; // template found last
+    int FatorX = 0, FatorY = 0;             // width and height of the template found last
+};
+
+struct RunFlags {
     // Start-up and run control.
     bool Stoped = true;        // automation stopped: every template search answers "not found"
     bool Starting = false;     // the start loop is running
@@ -27,8 +50,6 @@ struct RunState {
 
     // Vision.
     QString ImgDir;            // template folder, QuorvaDir + "img/"
-    QString UltimaImagem = "SemImagem.bmp"; // template found last
-    int FatorX = 0, FatorY = 0; // width and height of the template found last
     int ContadorPNG = 1;        // running number of temporary screenshot files
     QStringList lista;          // lines of img/config.txt (remembered tap areas)
     bool ADBErro = false;       // the last capture failed
@@ -49,21 +70,28 @@ struct RunState {
     bool ExecutandoDailyQuest = false;
     bool ExecutandoWorldBoss = false;
     bool LDScroll = false, LSElvenRanger = false; // reroll reward state
-
-    // Statistics counters (the status panel reads them; src/status/stats.h).
-    int Vitoria = 0, Derrota = 0;
-    int RunaRec = 0, RunaVend = 0;
-    int Grinds = 0, Gems = 0, VarGeral = 0;
+    int UltimoSlotUsado = 0;     // the last rift-raid slot opened (the raid resets it to 1)
+    QString RegraUsada;          // the filter that kept the last rune (names its picture)
+    int DungeonAnterior = 99;    // cbDungeons' index before its last change (99: none yet)
+    // `UseSocialPoints`: a social-points refill is pending; armed from the setting at the first look
+    // and again every 6 hours after SocialPointsArmedAt.
+    bool UseSocialPoints = false;
+    QDateTime SocialPointsArmedAt;
 
     // When the daily quest and the special gift were last done (task dispatcher).
     QDateTime DateDailyQuest;
     QDateTime DateSpecialGift;
 };
 
-RunState &runState();
+// One engine's whole state; `state.Stoped`, `state.UltimaImagem` and `state.Vitoria` read as before.
+struct RunState : RunFlags, LastMatch, StatCounters {
+    LastMatch &lastMatch() { return *this; }
+    StatCounters &counters() { return *this; }
+    const StatCounters &counters() const { return *this; }
+};
 
 // Puts the fields that the first show of the main window sets back to those values. `EhTeste`
 // keeps its command-line value; `ImgDir` becomes imgDir; `lista` is emptied (loaded afterwards).
-void resetRunStateAtWindowShow(const QString &imgDir);
+void resetRunStateAtWindowShow(RunState &s, const QString &imgDir);
 
 } // namespace qv

@@ -3,7 +3,6 @@
 #include "device/devicestatus.h"
 #include "device/serial.h"
 #include "core/datadir.h"
-#include "core/runstate.h"
 #include "core/log.h"
 #include "core/translations.h"
 
@@ -14,18 +13,27 @@ namespace qv {
 namespace {
 int waitLimitMs = kWaitingRunnerTimeoutMs;
 
+QString output(const AdbResult &r)
+{
+    if (!r.started && Adb::program().isEmpty())
+        DeviceEvents::instance().reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
+    return QString::fromLocal8Bit(r.out + r.err);
+}
 
-bool waited(const AdbResult &r, const QStringList &args)
+} // namespace
+
+bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts, DeviceEvents *events)
 {
     if (!r.started) {
         if (Adb::program().isEmpty())
-            DeviceEvents::instance().reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
+            DeviceEvents::of(events).reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
         else
-            DeviceEvents::instance().setStatus(ListaTraducao(191));
+            DeviceEvents::of(events).setStatus(ListaTraducao(191));
         return false;
     }
     if (r.timedOut) {
-        ++runState().ContadorPNG;
+        if (timeouts)
+            ++*timeouts;
         log::warning(QStringLiteral("adb %1: no answer within %2 ms, stopped")
                          .arg(args.join(QLatin1Char(' ')))
                          .arg(waitLimitMs));
@@ -42,31 +50,22 @@ bool waited(const AdbResult &r, const QStringList &args)
     return true;
 }
 
-QString output(const AdbResult &r)
-{
-    if (!r.started && Adb::program().isEmpty())
-        DeviceEvents::instance().reportError(QStringLiteral("adb-missing"), Adb::missingMessage());
-    return QString::fromLocal8Bit(r.out + r.err);
-}
-
-} // namespace
-
 int waitingRunnerTimeoutMs() { return waitLimitMs; }
 void setWaitingRunnerTimeoutMs(int ms) { waitLimitMs = ms > 0 ? ms : kWaitingRunnerTimeoutMs; }
 
-bool ExecuteAndWait(const Adb &adb, const QStringList &args)
+bool ExecuteAndWait(const Adb &adb, const QStringList &args, int *timeouts)
 {
-    return waited(adb.run(args, waitLimitMs), args);
+    return acceptWaited(adb.run(args, waitLimitMs), args, timeouts);
 }
 
-bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args)
+bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args, int *timeouts)
 {
-    return waited(adb.runServer(args, waitLimitMs), args);
+    return acceptWaited(adb.runServer(args, waitLimitMs), args, timeouts);
 }
 
-bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv)
+bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv, int *timeouts)
 {
-    return waited(adb.shell(argv, waitLimitMs), QStringList{QStringLiteral("shell")} + argv);
+    return acceptWaited(adb.shell(argv, waitLimitMs), QStringList{QStringLiteral("shell")} + argv, timeouts);
 }
 
 QString GetDosOutput(const Adb &adb, const QStringList &args)
@@ -103,7 +102,7 @@ bool connectDevice(const Adb &adb)
     if (!isValidSerial(adb.serial()))
         return false;
     const AdbResult r = adb.runServer({QStringLiteral("connect"), adb.serial()}, waitLimitMs);
-    if (!waited(r, {QStringLiteral("connect"), adb.serial()}))
+    if (!acceptWaited(r, {QStringLiteral("connect"), adb.serial()}))
         return false;
     // USB devices and emulator-NNNN serials need no connect; adb answers with an error text for
     // them but the device is reachable all the same.

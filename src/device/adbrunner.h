@@ -1,7 +1,8 @@
 #pragma once
 // The program-named runners over Adb that the activities call, plus the tool-folder helpers.
-//   ExecuteAndWait: waits about 10 s at most (event loop kept alive); a time-out bumps
-//                   runState().ContadorPNG so the next temporary screenshot gets a new name.
+//   ExecuteAndWait: waits about 10 s at most (event loop kept alive); a time-out bumps the
+//                   caller's screenshot file number (`ContadorPNG`) when one is given, so the
+//                   next temporary screenshot gets a new name.
 //   GetDosOutput:   stdout + stderr of the command as text.
 // Device commands get "-P port -s serial"; server commands only "-P port"; the start-up dialog's
 // variants use the default server (no -P).
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 namespace qv {
+
+class DeviceEvents;
 
 inline constexpr int kWaitingRunnerTimeoutMs = 10000;
 // The waiting runner's limit (default kWaitingRunnerTimeoutMs); tests shorten it.
@@ -25,10 +28,13 @@ inline const QString kGamePackage = QStringLiteral("com.com2us.smon.normal.freef
 
 // True only when adb ran to its end within the limit and reported success. A failure to start
 // shows translation entry 191 in the status bar; a missing adb shows the install hint.
-bool ExecuteAndWait(const Adb &adb, const QStringList &args);
-bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args);
+bool ExecuteAndWait(const Adb &adb, const QStringList &args, int *timeouts = nullptr);
+bool ExecuteAndWaitServer(const Adb &adb, const QStringList &args, int *timeouts = nullptr);
 // Runs a command in the device's shell (each word quoted) through the waiting runner.
-bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv);
+bool ExecuteShellAndWait(const Adb &adb, const QStringList &argv, int *timeouts = nullptr);
+// The waiting runner's verdict on a result already in hand (the controller times its commands).
+// Problems go to `events` (nullptr: the process's channel).
+bool acceptWaited(const AdbResult &r, const QStringList &args, int *timeouts = nullptr, DeviceEvents *events = nullptr);
 
 QString GetDosOutput(const Adb &adb, const QStringList &args);
 QString GetDosOutputServer(const Adb &adb, const QStringList &args);

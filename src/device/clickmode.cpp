@@ -52,9 +52,9 @@ ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, 
     return r;
 }
 
-ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime &now,
+ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
-                              const QString &mouseUnavailableReason)
+                              const QString &mouseUnavailableReason, DeviceEvents *events)
 {
     ClickModeStart r = IniciaSistemaMododeClicks(mode, hours, now);
     if (r.usarMouse && !mouseAvailable) {
@@ -63,11 +63,11 @@ ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime
         r.usarMouse = false;
         prompts.tell(mouseUnavailableReason);
     }
-    runState().UsarMouse = r.usarMouse;
+    state.UsarMouse = r.usarMouse;
     if (r.infoMessageKey)
         prompts.tell(ListaTraducao(r.infoMessageKey));
     if (r.statusKey)
-        DeviceEvents::instance().setStatus(ListaTraducao(r.statusKey));
+        DeviceEvents::of(events).setStatus(ListaTraducao(r.statusKey));
     return r;
 }
 

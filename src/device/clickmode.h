@@ -7,6 +7,9 @@
 
 namespace qv {
 
+struct RunState;
+class DeviceEvents;
+
 struct UserPrompts;
 
 // Items of rgClicks. Unset: a fresh installation where nothing was chosen yet.
@@ -34,11 +37,11 @@ struct ClickModeStart {
 };
 ClickModeStart IniciaSistemaMododeClicks(ClickMode mode, const AdbHours &hours, const QTime &now);
 
-// The same, applied: writes runState().UsarMouse, shows the message and the status. When mouse
+// The same, applied: writes the engine's UsarMouse, shows the message and the status. When mouse
 // input is needed but the desktop offers none (no X11), refuses with mouseUnavailableReason.
-ClickModeStart applyClickMode(ClickMode mode, const AdbHours &hours, const QTime &now,
+ClickModeStart applyClickMode(RunState &state, ClickMode mode, const AdbHours &hours, const QTime &now,
                               const UserPrompts &prompts, bool mouseAvailable,
-                              const QString &mouseUnavailableReason);
+                              const QString &mouseUnavailableReason, DeviceEvents *events = nullptr);
 
 // tmClickModeTimer: one tick every 30 s. After an action the next tick is skipped (tag 999,
 // interval 60 s), so an action never repeats within its minute.

@@ -15,7 +15,7 @@
 
 namespace qv {
 
-Companion::Companion(Adb adb, int port) : adb_(std::move(adb)), port_(port) {}
+Companion::Companion(Adb adb, int port, DeviceEvents *events) : adb_(std::move(adb)), port_(port), events_(events) {}
 
 QString Companion::findApk(QString *problem)
 {
@@ -53,7 +53,7 @@ QString Companion::findApk(QString *problem)
 
 QString Companion::StartVedirEvedudi()
 {
-    DeviceEvents::instance().setStatus(ListaTraducao(355));
+    DeviceEvents::of(events_).setStatus(ListaTraducao(355));
     const QString listed =
         GetDosOutputShell(adb_, {QStringLiteral("pm"), QStringLiteral("list"), QStringLiteral("packages"), kCompanionPackage});
     const QString version = packageVersionName(
@@ -62,14 +62,14 @@ QString Companion::StartVedirEvedudi()
         QString problem;
         const QString apk = findApk(&problem);
         if (apk.isEmpty()) {
-            DeviceEvents::instance().reportError(QStringLiteral("companion"), problem);
+            DeviceEvents::of(events_).reportError(QStringLiteral("companion"), problem);
             return problem;
         }
         const AdbResult r = adb_.run({QStringLiteral("install"), QStringLiteral("-r"), apk}, 120000);
         if (!r.ok()) {
             const QString why = QStringLiteral("The click service app could not be installed: %1")
                                     .arg(QString::fromLocal8Bit(r.err + r.out).trimmed());
-            DeviceEvents::instance().reportError(QStringLiteral("companion"), why);
+            DeviceEvents::of(events_).reportError(QStringLiteral("companion"), why);
             return why;
         }
         Delay(3000);
@@ -80,23 +80,23 @@ QString Companion::StartVedirEvedudi()
     QTemporaryFile portFile(QDir::tempPath() + QStringLiteral("/quorvantix-port-XXXXXX.txt"));
     if (!portFile.open()) {
         const QString why = QStringLiteral("Cannot write the click service port file: %1").arg(portFile.errorString());
-        DeviceEvents::instance().reportError(QStringLiteral("companion"), why);
+        DeviceEvents::of(events_).reportError(QStringLiteral("companion"), why);
         return why;
     }
     portFile.write(QByteArray::number(port_) + "\r\n");
     portFile.flush();
     if (!ExecuteAndWait(adb_, {QStringLiteral("push"), portFile.fileName(), kCompanionPortFile})) {
         const QString why = QStringLiteral("The click service port could not be sent to the device.");
-        DeviceEvents::instance().reportError(QStringLiteral("companion"), why);
+        DeviceEvents::of(events_).reportError(QStringLiteral("companion"), why);
         return why;
     }
     if (!StartaAcessibilidade()) {
         const QString why = QStringLiteral("The click service could not be switched on.");
-        DeviceEvents::instance().reportError(QStringLiteral("companion"), why);
+        DeviceEvents::of(events_).reportError(QStringLiteral("companion"), why);
         return why;
     }
     ApagarAtalhosDoApp(QStringLiteral("VedirEvedudi"));
-    DeviceEvents::instance().setStatus(ListaTraducao(356));
+    DeviceEvents::of(events_).setStatus(ListaTraducao(356));
     return {};
 }
 
@@ -122,7 +122,7 @@ bool Companion::EnviarComandoTCP(const QString &command)
     }
     if (!ok) {
         lastError_ = socket.errorString();
-        DeviceEvents::instance().reportError(QStringLiteral("companion-send"),
+        DeviceEvents::of(events_).reportError(QStringLiteral("companion-send"),
                                              QStringLiteral("Erro ao enviar comando: ") + lastError_);
         return false;
     }

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class DeviceEvents;
+
 inline const QString kCompanionPackage = QStringLiteral("com.example.androidtouchservice");
 inline const QString kCompanionService =
     QStringLiteral("com.example.androidtouchservice/com.example.androidtouchservice.TouchAccessibilityService");
@@ -18,7 +20,8 @@ inline const QString kCompanionPortFile =
 class Companion {
 public:
     // port: PortaVedirEvedudi (TCP port on both sides of the forward).
-    Companion(Adb adb, int port);
+    // Status texts and problems go to `events` (nullptr: the process's channel).
+    Companion(Adb adb, int port, DeviceEvents *events = nullptr);
 
     // Installs the app when missing or outdated, sends it its port, switches the service on and
     // forwards the port. Empty text when all went well, else what went wrong (also logged).
@@ -38,6 +41,7 @@ public:
 private:
     Adb adb_;
     int port_;
+    DeviceEvents *events_ = nullptr;
     QString lastError_;
 };
 

@@ -10,7 +10,10 @@ namespace qv {
 class DeviceEvents : public QObject {
     Q_OBJECT
 public:
+    // The process's channel: start-up, the dialogs, and whoever has no engine of its own.
     static DeviceEvents &instance();
+    // `events`, or the process's channel when there is none (each engine has its own).
+    static DeviceEvents &of(DeviceEvents *events) { return events ? *events : instance(); }
     // Shows a status text (status bar panel 0) and logs it.
     void setStatus(const QString &text);
     // Reports a problem once per distinct text and key (log + status), so a failing command

@@ -1,6 +1,7 @@
 #include "device/emulators.h"
 
 #include "device/adbrunner.h"
+#include "device/controller.h"
 #include "core/delay.h"
 #include "device/devicestatus.h"
 #include "device/serial.h"
@@ -282,8 +283,6 @@ bool BarraLateralBSAtiva(Desktop &d, const MouseGeometry &g, const ImageFinder &
     return p.x() > 0 && p.y() > 0;
 }
 
-GameControl::GameControl(Adb adb) : adb_(std::move(adb)) {}
-
 bool GameControl::startThroughPlayer()
 {
     const QString player = options_.installDir + QStringLiteral("HD-Player.exe");
@@ -300,9 +299,9 @@ bool GameControl::startThroughPlayer()
 
 bool GameControl::ExecutaSW()
 {
-    DeviceEvents::instance().setStatus(ListaTraducao(75));
+    DeviceEvents::of(events_).setStatus(ListaTraducao(75));
     pump();
-    const bool viaPlayer = runState().UsarMouse || (!options_.instancia.isEmpty() && options_.fecharEmulador);
+    const bool viaPlayer = st_.UsarMouse || (!options_.instancia.isEmpty() && options_.fecharEmulador);
     bool ok = false;
     if (viaPlayer && startThroughPlayer()) {
         ok = true;
@@ -310,8 +309,7 @@ bool GameControl::ExecutaSW()
         if (viaPlayer)
             log::once(QStringLiteral("no-player"),
                       QStringLiteral("The emulator's player program was not found; starting the game through adb."));
-        ok = ExecuteShellAndWait(adb_, {QStringLiteral("monkey"), QStringLiteral("-p"), kGamePackage, QStringLiteral("-c"),
-                                        QStringLiteral("android.intent.category.LAUNCHER"), QStringLiteral("1")});
+        ok = controller_ && controller_->startApp(kGamePackage);
     }
     pump();
     return ok;
@@ -333,7 +331,7 @@ bool GameControl::homeScreenShown()
         {"BS5-TelaIniciald.bmp", 50, QRect(QPoint(107, 93), QPoint(125, 114))},
     };
     for (const auto &h : homes) {
-        const QPoint p = finder_(QString::fromLatin1(h.name), h.tol, h.area);
+        const QPoint p = finder_->locate(QString::fromLatin1(h.name), h.tol, h.area);
         if (p.x() > 0 && p.y() > 0)
             return true;
     }
@@ -344,15 +342,17 @@ void GameControl::FechaSW()
 {
     closeRounds_ = 0;
     if (!options_.instancia.isEmpty() && options_.fecharEmulador && options_.activePage != 10) {
-        ExecuteShellAndWait(adb_, {QStringLiteral("reboot"), QStringLiteral("-p")});
+        if (controller_)
+            controller_->shell({QStringLiteral("reboot"), QStringLiteral("-p")});
         Delay(10000);
         return;
     }
-    ExecuteShellAndWait(adb_, {QStringLiteral("am"), QStringLiteral("force-stop"), kGamePackage});
-    while (closeRounds_ < 30 && !runState().Stoped) {
+    if (controller_)
+        controller_->stopApp(kGamePackage);
+    while (closeRounds_ < 30 && !st_.Stoped) {
         ++closeRounds_;
-        if (capture_)
-            capture_();
+        if (finder_)
+            finder_->refresh();
         if (homeScreenShown())
             return;
         Delay(1000);

@@ -86,13 +86,15 @@ struct GameOptions {
 
 class GameControl {
 public:
-    explicit GameControl(Adb adb);
-    void setAdb(const Adb &adb) { adb_ = adb; }
+    explicit GameControl(RunState &state) : st_(state) {}
+    // The device the game runs on (not owned).
+    void setController(Controller *c) { controller_ = c; }
     void setOptions(const GameOptions &o) { options_ = o; }
     const GameOptions &options() const { return options_; }
-    void setCapture(std::function<void()> capture) { capture_ = std::move(capture); }
-    // Searches in the current screenshot; a null area means the whole screen with the fixed tolerance.
-    void setFinder(TemplateFinder finder) { finder_ = std::move(finder); }
+    // Searches in the current screenshot and takes new ones (not owned).
+    void setFinder(TemplateFinder *finder) { finder_ = finder; }
+    // Where status texts go (nullptr: the process's channel).
+    void setEvents(DeviceEvents *events) { events_ = events; }
 
     // Starts the game: through the emulator's player program in mouse mode or after a power-off,
     // otherwise through a launcher intent over adb. True when the start command was accepted.
@@ -107,10 +109,11 @@ private:
     bool startThroughPlayer();
     bool homeScreenShown();
 
-    Adb adb_;
+    RunState &st_;
+    Controller *controller_ = nullptr;
     GameOptions options_;
-    std::function<void()> capture_;
-    TemplateFinder finder_;
+    TemplateFinder *finder_ = nullptr;
+    DeviceEvents *events_ = nullptr;
     int closeRounds_ = 0;
 };
 

@@ -2,9 +2,13 @@
 // Taps, drags and key presses at game coordinates (1280 x 720), with the random variation that
 // keeps two taps from hitting the same pixel, delivered one of three ways: an adb input command,
 // mouse events on the emulator window (mouse mode), or a line to the companion service.
+// The ways of delivering are separate classes (device/inputmethods.h); this one chooses by the
+// click mode and holds the program-named calls the activities use.
 // Run state used: Stoped, UsarMouse, ADBErro, TempoParado, UltimaImagem, FatorX, FatorY, lista.
-#include "device/adb.h"
 #include "device/clickmode.h"
+#include "device/finder.h"
+#include "device/inputmethods.h"
+#include "device/mousegeometry.h"
 
 #include <QList>
 #include <QObject>
@@ -12,7 +16,7 @@
 #include <QRandomGenerator>
 #include <QRect>
 #include <QString>
-#include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -39,53 +43,42 @@ inline constexpr DeviceSearch kSideBarSearch{"BS-BarraLateral.bmp", 10};
 const QList<DeviceSearch> &deviceSearches();
 
 class Companion;
+class Controller;
 class Desktop;
-class NamedLock;
-
-// Where the emulator window sits on the desktop (filled by LocalizaBS, used by mouse mode).
-struct MouseGeometry {
-    quint64 window = 0;
-    int WX = 0, WY = 0, WWidth = 0, WHeight = 0;
-    qint64 WProporcional = 10000; // window width / 1280 x 10000, rounded half to even
-    int Titulo = 0;               // 0 or 33: title strip above the game picture
-    bool valid = false;           // a window was found; otherwise mouse taps are not sent
-};
-
-qint64 proportionForWidth(int width);
-int titleStripFor(int width, int height);
-MouseGeometry geometryFromRect(quint64 window, const QRect &outer);
-// Desktop point of a game point: (WX + trunc(X x WProporcional / 10000),
-//                                 WY + Titulo + trunc(Y x WProporcional / 10000)).
-QPoint toDesktop(const QPoint &game, const MouseGeometry &g);
+class DeviceEvents;
+struct RunState;
 
 // A remembered tap area line of img/config.txt: name in columns 1-50, then X1, Y1, X2, Y2 in
 // four 5-character columns padded with '#'. Empty when no line begins with the name or a column
 // does not hold a number.
 std::optional<QRect> rememberedTapArea(const QStringList &lines, const QString &templateName);
 
-// Finds a template in the current screenshot; result (0, 0) when not found. Rectangle: left(),
-// top(), right(), bottom() are X1, Y1, X2, Y2.
-using TemplateFinder = std::function<QPoint(const QString &templateName, int tolerance, const QRect &area)>;
-
 class Input : public QObject {
     Q_OBJECT
 public:
-    explicit Input(Adb adb = Adb(), QObject *parent = nullptr);
+    explicit Input(RunState &state, QObject *parent = nullptr);
     ~Input() override;
 
-    void setAdb(const Adb &adb) { adb_ = adb; }
-    const Adb &adb() const { return adb_; }
+    // The device the adb commands go to (not owned).
+    void setController(Controller *c) { adb_.setController(c); }
+    Controller *controller() const { return adb_.controller(); }
     void setClickMode(ClickMode mode) { mode_ = mode; }
     ClickMode clickMode() const { return mode_; }
     void setHumanization(bool on) { humanization_ = on; }
-    void setGeometry(const MouseGeometry &g) { geometry_ = g; }
-    const MouseGeometry &geometry() const { return geometry_; }
-    void setCompanion(Companion *companion) { companion_ = companion; }
+    void setGeometry(const MouseGeometry &g) { mouse_.setGeometry(g); }
+    const MouseGeometry &geometry() const { return mouse_.geometry(); }
+    void setCompanion(Companion *companion) { companion_.setCompanion(companion); }
     // nullptr: the process desktop (platform).
-    void setDesktop(Desktop *d) { desktop_ = d; }
-    // Takes a new screenshot after ClicaMouse / ClicaMouseFixo and between map drags.
-    void setCapture(std::function<void()> capture) { capture_ = std::move(capture); }
-    void setFinder(TemplateFinder finder) { finder_ = std::move(finder); }
+    void setDesktop(Desktop *d) { mouse_.setDesktop(d); }
+    // Searches for the map drags and takes a new screenshot after ClicaMouse / ClicaMouseFixo and
+    // between map drags (not owned).
+    void setFinder(TemplateFinder *finder) { finder_ = finder; }
+    // Where status texts and problems go (nullptr: the process's channel).
+    void setEvents(DeviceEvents *events)
+    {
+        events_ = events;
+        mouse_.setEvents(events);
+    }
     void seed(quint32 s) { rng_.seed(s); }
 
     // Uniform integer in [0, n); 0 when n <= 0.
@@ -114,25 +107,22 @@ Q_SIGNALS:
     void tapped(const QString &label);
 
 private:
+    // The way taps and drags go now: the mouse while `UsarMouse`, else by the click mode.
+    InputMethod &method();
     void deliverTap(int x, int y);
-    // Counts the tap as activity and answers the desktop when mouse taps can be sent (else reports why).
-    Desktop *mouseDesktop(const QString &what);
-    void mouseTap(const QPoint &game);
-    void mouseDrag(const QPoint &from, const QPoint &to);
+    void refresh();
     void updateLabel(int x, int y);
     void humanize(int maxMs);
-    Desktop &desk() const;
 
-    Adb adb_;
+    RunState &st_;
     ClickMode mode_ = ClickMode::Adb;
     bool humanization_ = true;
-    MouseGeometry geometry_;
-    Companion *companion_ = nullptr;
-    Desktop *desktop_ = nullptr;
-    std::function<void()> capture_;
-    TemplateFinder finder_;
     QRandomGenerator rng_;
-    std::unique_ptr<NamedLock> connections_;
+    AdbInput adb_;
+    CompanionInput companion_;
+    MouseInput mouse_;
+    TemplateFinder *finder_ = nullptr;
+    DeviceEvents *events_ = nullptr;
 };
 
 } // namespace qv

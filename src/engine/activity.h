@@ -29,7 +29,7 @@ struct ActivityTimer {
 // settings that depend on it back in line (a floor list that depends on the dungeon, ...).
 struct SettingsRule {
     const char *control;
-    std::function<void(Settings &)> apply;
+    std::function<void(Settings &, RunState &)> apply; // the engine's state keeps what a rule remembers
 };
 
 // Everything the program needs to know about an activity, declared by the activity itself.

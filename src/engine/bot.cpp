@@ -6,11 +6,8 @@
 #include "engine/framework.h"
 #include "engine/dispatcher.h"
 #include "settings/config.h"
-#include "core/runstate.h"
-#include "settings/tdm.h"
 #include "core/log.h"
 #include "core/translations.h"
-#include "vision/vision.h"
 #include "engine/watchdog.h"
 
 #include <QCoreApplication>
@@ -19,24 +16,22 @@
 namespace qv {
 
 Bot::Bot(QObject *parent)
-    : QObject(parent), input_(Adb()), game_(Adb()), stats_(&timers_, [this] { return statusContext(); }),
-      vision_(&qv::vision()), watchdog_(std::make_unique<Watchdog>(*this)),
+    : QObject(parent), vision_(state_), input_(state_), game_(state_),
+      stats_(state_.counters(), &timers_, [this] { return statusContext(); }), watchdog_(std::make_unique<Watchdog>(*this)),
       dispatcher_(std::make_unique<Dispatcher>(*this)), activities_(std::make_unique<ActivityRegistry>()),
       sideJobs_(std::make_unique<SideJobs>())
 {
-    input_.setCapture([this] { capture(); });
-    auto finder = [this](const QString &name, int tolerance, const QRect &area) -> QPoint {
-        if (area.isNull() || tolerance < 0)
-            return vision_->RastreiaPixel(name);
-        // Areas are built by searchRect(X1, Y1, X2, Y2), so X2 = left + width, not right().
-        return vision_->RastreiaPixelConf(name, quint16(tolerance), area.left(), area.top(),
-                                          area.left() + area.width(), area.top() + area.height());
-    };
-    input_.setFinder(finder);
-    game_.setCapture([this] { capture(); });
-    game_.setFinder(finder);
+    controller_.setTimeoutCounter(&state_.ContadorPNG);
+    controller_.setEvents(&events_);
+    input_.setEvents(&events_);
+    game_.setEvents(&events_);
+    setController(&controller_);
+    input_.setFinder(&vision_);
+    game_.setFinder(&vision_);
 
-    connect(vision_, &Vision::status, this, &Bot::statusText);
+    connect(&vision_, &Vision::status, this, &Bot::statusText);
+    // Its own device texts, and those of the process (start-up, adb found missing, ...).
+    connect(&events_, &DeviceEvents::status, this, &Bot::statusText);
     connect(&DeviceEvents::instance(), &DeviceEvents::status, this, &Bot::statusText);
     connect(&input_, &Input::tapped, this, &Bot::tapped);
     connect(&stats_, &StatusBook::panelChanged, this, &Bot::countersChanged);
@@ -52,24 +47,26 @@ Bot::Bot(QObject *parent)
 
 Bot::~Bot() = default;
 
-RunState &Bot::state() { return runState(); }
-const RunState &Bot::state() const { return runState(); }
-const Tdm &Bot::session() const { return dm(); }
-QString Bot::profileName() const { return dm().profileName(); }
+void Bot::setController(Controller *c)
+{
+    controllerInUse_ = c ? c : &controller_;
+    vision_.setController(controllerInUse_);
+    input_.setController(controllerInUse_);
+    game_.setController(controllerInUse_);
+}
 
 void Bot::setSession(const Tdm &session)
 {
-    adb_ = Adb(session.Porta, session.Dispositivo);
-    input_.setAdb(adb_);
-    game_.setAdb(adb_);
-    vision_->setLink(CaptureLink::fromAdb(adb_));
-    vision_->setDeviceFileName(session.DispositivoFile);
+    session_ = session;
+    const Adb adb(session.Porta, session.Dispositivo);
+    controller_.setAdb(adb);
+    vision_.setDeviceFileName(session.DispositivoFile);
     GameOptions o = game_.options();
     o.instancia = session.Instancia;
     game_.setOptions(o);
     bool portOk = false;
     const int companionPort = session.PortaVedirEvedudi.toInt(&portOk);
-    companion_ = std::make_unique<Companion>(adb_, portOk ? companionPort : 0);
+    companion_ = std::make_unique<Companion>(adb, portOk ? companionPort : 0, &events_);
     input_.setCompanion(companion_.get());
 }
 
@@ -106,11 +103,11 @@ void Bot::setPhase(RunPhase p)
 
 // --- What steps use ------------------------------------------------------------------------
 
-void Bot::capture() { vision_->CapturarTelaADB(); }
+void Bot::capture() { vision_.CapturarTelaADB(); }
 Match Bot::find(const TemplateSearch &s)
 {
     Match m;
-    m.pos = vision_->search(s);
+    m.pos = vision_.search(s);
     if (m.found()) {
         const RunState &st = state();
         m.size = QSize(st.FatorX, st.FatorY);
@@ -171,7 +168,7 @@ StatusContext Bot::statusContext() const
     }
     c.arenaStatus = settings_.checked(Ctl::chkArenaStatus);
     c.SegundoPlano = state().SegundoPlano;
-    c.deviceFile = dm().DispositivoFile;
+    c.deviceFile = session_.DispositivoFile;
     return c;
 }
 

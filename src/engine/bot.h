@@ -3,18 +3,22 @@
 // link (adb, screenshots, input, game control), the statistics, the watchdogs, the task dispatcher
 // and the activity units, and carries out Start / Pause / Continue / Stop. It has no widgets: the
 // window (or the headless runner, or a test) connects to its signals and calls its slots.
+#include "core/runstate.h"
 #include "device/adb.h"
+#include "device/adbcontroller.h"
 #include "device/devicestatus.h"
 #include "device/emulators.h"
 #include "device/clickmode.h"
 #include "device/input.h"
 #include "engine/runcontrol.h"
 #include "settings/settings.h"
+#include "settings/tdm.h"
 #include "engine/timers.h"
 #include "engine/schedule.h"
 #include "engine/stats.h"
 #include "vision/manifest.h"
 #include "vision/screen.h"
+#include "vision/vision.h"
 
 #include <QObject>
 #include <QPoint>
@@ -25,9 +29,6 @@
 
 namespace qv {
 
-struct RunState;
-class Vision;
-class Tdm;
 class Watchdog;
 class Dispatcher;
 class ActivityRegistry;
@@ -47,26 +48,31 @@ public:
     explicit Bot(QObject *parent = nullptr);
     ~Bot() override;
 
-    // Session: device, ports and language. Sets up adb, screenshots, input and game control.
+    // Session: device, ports and language. The engine keeps its own copy and sets up adb,
+    // screenshots, input and game control for that device.
     void setSession(const Tdm &session);
-    const Tdm &session() const;
-    QString profileName() const;
+    const Tdm &session() const { return session_; }
+    QString profileName() const { return session_.profileName(); }
 
     Settings &settings() { return settings_; }
     const Settings &settings() const { return settings_; }
     Timers &timers() { return timers_; }
-    RunState &state();
-    const RunState &state() const;
-    Vision &vision() { return *vision_; }
+    RunState &state() { return state_; }
+    const RunState &state() const { return state_; }
+    Vision &vision() { return vision_; }
     Input &input() { return input_; }
     GameControl &game() { return game_; }
+    DeviceEvents &deviceEvents() { return events_; }
     StatusBook &stats() { return stats_; }
     Watchdog &watchdog() { return *watchdog_; }
     Dispatcher &dispatcher() { return *dispatcher_; }
     ActivityRegistry &activities() { return *activities_; }
     SideJobs &sideJobs() { return *sideJobs_; }
     void setSideJobs(std::unique_ptr<SideJobs> jobs);
-    const Adb &adb() const { return adb_; }
+    const Adb &adb() const { return controller_.adb(); }
+    // The device this engine drives (adb by default; tests may put in their own).
+    Controller &controller() { return *controllerInUse_; }
+    void setController(Controller *c);
 
     // The active page of pageMain (module index). The window mirrors it through pageChanged.
     int activePage() const { return activePage_; }
@@ -156,11 +162,15 @@ private:
 
     Settings settings_;
     Timers timers_;
-    Adb adb_;
+    RunState state_;
+    DeviceEvents events_; // this engine's device status texts
+    Tdm session_;
+    AdbController controller_;
+    Controller *controllerInUse_ = &controller_;
+    Vision vision_;
     Input input_;
     GameControl game_;
     StatusBook stats_;
-    Vision *vision_;
     std::unique_ptr<Watchdog> watchdog_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<ActivityRegistry> activities_;

@@ -38,9 +38,9 @@ QString unsupportedAndroidMessage()
 
 bool isUnsupportedAndroid(const QString &release) { return release.trimmed().startsWith('7'); }
 
-void resetForWindowShow(const Tdm &session) { resetRunStateAtWindowShow(session.QuorvaDir + "img/"); }
+void resetForWindowShow(RunState &state, const Tdm &session) { resetRunStateAtWindowShow(state, session.QuorvaDir + "img/"); }
 
-bool loadConfigTxt(const Tdm &session, QString *error)
+bool loadConfigTxt(RunState &s, const Tdm &session, QString *error)
 {
     const QString dir = session.QuorvaDir + "img/";
     const QString path = dir + "config.txt";
@@ -48,7 +48,6 @@ bool loadConfigTxt(const Tdm &session, QString *error)
     QFile f(path);
     if (!f.exists() && f.open(QIODevice::WriteOnly))
         f.close();
-    RunState &s = runState();
     s.lista.clear();
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (error)
@@ -72,9 +71,9 @@ void removeTempScreens(const Tdm &session)
         RecursiveDelete(dir);
 }
 
-Prepared prepareSession(const Tdm &session)
+Prepared prepareSession(RunState &state, const Tdm &session)
 {
-    loadConfigTxt(session);
+    loadConfigTxt(state, session);
     QString why;
     if (!LocalDb::instance().openForSession(session, &why)) {
         log::warning("local database could not be opened: " + why);

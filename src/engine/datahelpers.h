@@ -8,6 +8,7 @@
 namespace qv {
 
 class Tdm;
+struct RunState;
 
 namespace startup {
 
@@ -21,9 +22,9 @@ QString unsupportedAndroidMessage();
 bool isUnsupportedAndroid(const QString &release); // the release begins with "7"
 
 // ImgDir := QuorvaDir + "img/", run state back to its window-show values.
-void resetForWindowShow(const Tdm &session);
+void resetForWindowShow(RunState &state, const Tdm &session);
 // Lines of img/config.txt into the run state's `lista`; the file is created empty when missing.
-bool loadConfigTxt(const Tdm &session, QString *error = nullptr);
+bool loadConfigTxt(RunState &state, const Tdm &session, QString *error = nullptr);
 // The device's temporary screenshot folder, QuorvaDir + "ADB/temp/" + DispositivoFile, removed.
 void removeTempScreens(const Tdm &session);
 
@@ -33,7 +34,7 @@ struct Prepared {
 };
 // Steps after the profile load: config.txt, the local database, the temporary folder and the
 // point tables. A database that cannot be opened ends the start with databaseErrorMessage().
-Prepared prepareSession(const Tdm &session);
+Prepared prepareSession(RunState &state, const Tdm &session);
 
 // tmADB: "connect" on this copy's adb server. tmAndroid: the device's Android release.
 bool connectSessionDevice(const Tdm &session);

@@ -64,7 +64,7 @@ bool Bot::applyClickModeAtStart()
     if (settings_.time(Ctl::tmLigaADB).isValid())
         hours.on = settings_.time(Ctl::tmLigaADB);
     const ClickModeStart r =
-        applyClickMode(mode, hours, Clock::now().time(), prompts_, mouseAvailable_, mouseUnavailableReason_);
+        applyClickMode(state(), mode, hours, Clock::now().time(), prompts_, mouseAvailable_, mouseUnavailableReason_, &events_);
     if (r.statusKey)
         showStatusKey(r.statusKey);
     if (!r.start)
@@ -77,7 +77,7 @@ bool Bot::applyClickModeAtStart()
     RunState &s = state();
     s.Stoped = false;
     if (s.UsarMouse) {
-        const LocateResult loc = LocalizaBS(desktop(), dm().NomeEmulador, s.AfterFreeze, {}, prompts_);
+        const LocateResult loc = LocalizaBS(desktop(), session_.NomeEmulador, s.AfterFreeze, {}, prompts_);
         if (loc.stop) {
             if (!loc.message.isEmpty())
                 tell(loc.message);
@@ -124,7 +124,7 @@ void Bot::btStartClick()
     applyStart(s, activePage_);
     endReason_ = EndReason::None;
     refills_ = 0;
-    showStatus(startingText(dm().Idioma));
+    showStatus(startingText(session_.Idioma));
     setPhase(RunPhase::Running);
 
     capture();
@@ -160,7 +160,7 @@ void Bot::StartMain()
             s.Starting = false;
         if (sees(kWrongLanguage)) {
             Parar();
-            tell(wrongLanguageText(dm().Idioma));
+            tell(wrongLanguageText(session_.Idioma));
             break;
         }
         bool known = false;

@@ -31,24 +31,6 @@ qint64 percent(qint64 part, qint64 other)
 
 } // namespace
 
-StatCounters currentCounters()
-{
-    const RunState &s = runState();
-    return {s.RunaRec, s.RunaVend, s.Vitoria, s.Derrota, s.Grinds, s.Gems, s.VarGeral};
-}
-
-void setCurrentCounters(const StatCounters &c)
-{
-    RunState &s = runState();
-    s.RunaRec = c.RunaRec;
-    s.RunaVend = c.RunaVend;
-    s.Vitoria = c.Vitoria;
-    s.Derrota = c.Derrota;
-    s.Grinds = c.Grinds;
-    s.Gems = c.Gems;
-    s.VarGeral = c.VarGeral;
-}
-
 QString rateText(int part, int other)
 {
     return num(percent(part, other)) + "%";
@@ -166,8 +148,9 @@ QString statusFilePath(const QString &deviceFile, const QDate &day)
     return statusFolder(deviceFile) + QString("%1-%2-%3.txt").arg(day.year()).arg(day.month()).arg(day.day());
 }
 
-StatusBook::StatusBook(Timers *timers, std::function<StatusContext()> context, QObject *parent)
-    : QObject(parent), timers_(timers), context_(std::move(context)), start_(Clock::now())
+StatusBook::StatusBook(StatCounters &counters, Timers *timers, std::function<StatusContext()> context,
+                       QObject *parent)
+    : QObject(parent), counters_(counters), timers_(timers), context_(std::move(context)), start_(Clock::now())
 {
 }
 
@@ -205,10 +188,10 @@ void StatusBook::AtualizarStatus()
     const StatusContext ctx = context_ ? context_() : StatusContext{};
     if (!guardPasses(ctx))
         return;
-    StatCounters c = currentCounters();
+    StatCounters c = counters_;
     if (ctx.activeTab == 10) {
         c.VarGeral = ctx.FReroll;
-        setCurrentCounters(c);
+        counters_ = c;
     }
     panel_.clear();
     panel_ << durationLine(tempo_);
@@ -226,7 +209,7 @@ void StatusBook::ResetarStatus()
     setMinuteClock(true);
     start_ = Clock::now();
     tempo_ = 0;
-    setCurrentCounters(StatCounters{});
+    counters_ = StatCounters{};
     AtualizarStatus();
 }
 
@@ -254,7 +237,7 @@ bool StatusBook::SalvaStatus()
     const StatusContext ctx = context_ ? context_() : StatusContext{};
     if (!guardPasses(ctx))
         return true;
-    if (currentCounters().total() == 0)
+    if (counters_.total() == 0)
         return true;
     const QDateTime now = Clock::now();
     const QString folder = statusFolder(ctx.deviceFile);

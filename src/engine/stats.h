@@ -1,6 +1,8 @@
 #pragma once
 // Run statistics: the counters the activities raise, the status panel's text per tab, the minute
 // clock and the daily status files (dataDir() + "Status/<device>/<y>-<m>-<d>.txt").
+#include "core/runstate.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -10,27 +12,6 @@
 namespace qv {
 
 class Timers;
-
-// The counters, zeroed together by a reset. Meanings differ per tab (arena: Grinds = normal
-// battles, Gems = rival battles; power-up: VarGeral/Grinds/Gems = Rare/Hero/Legend runes, ...).
-struct StatCounters {
-    int RunaRec = 0;
-    int RunaVend = 0;
-    int Vitoria = 0;
-    int Derrota = 0;
-    int Grinds = 0;
-    int Gems = 0;
-    int VarGeral = 0;
-    qint64 total() const
-    {
-        return qint64(RunaRec) + RunaVend + Vitoria + Derrota + Grinds + Gems + VarGeral;
-    }
-};
-
-// The counters live in the run state (the activities raise them there); a snapshot of them, and
-// a way to set them all at once (reset, tests).
-StatCounters currentCounters();
-void setCurrentCounters(const StatCounters &c);
 
 // What the panel needs to know about the window at the moment it is built.
 struct StatusContext {
@@ -67,9 +48,13 @@ QString statusFilePath(const QString &deviceFile, const QDate &day);
 class StatusBook : public QObject {
     Q_OBJECT
 public:
-    // `timers` provides tmCalculaMinutos (its tag is the save mark read by the dispatcher); it may
-    // be null in tests of the pure parts. `context` is asked each time a routine runs.
-    StatusBook(Timers *timers, std::function<StatusContext()> context, QObject *parent = nullptr);
+    // `counters` are the engine's (the activities raise them there). `timers` provides
+    // tmCalculaMinutos (its tag is the save mark read by the dispatcher); it may be null in tests
+    // of the pure parts. `context` is asked each time a routine runs.
+    StatusBook(StatCounters &counters, Timers *timers, std::function<StatusContext()> context,
+               QObject *parent = nullptr);
+
+    const StatCounters &counters() const { return counters_; }
 
     const QStringList &panel() const { return panel_; }
     int Tempo() const { return tempo_; }
@@ -95,6 +80,7 @@ private:
     void setMinuteClock(bool on);
     bool minuteClockOn() const;
 
+    StatCounters &counters_;
     Timers *timers_;
     std::function<StatusContext()> context_;
     QStringList panel_;

@@ -37,10 +37,11 @@ QList<TemplateSearch> watchdogSearches()
 
 // --- RuleEnv ---------------------------------------------------------------------------------
 
-QPoint Watchdog::find(const TemplateSearch &s)
+Match Watchdog::find(const TemplateSearch &s)
 {
-    lastHit_ = bot_.find(s);
-    return lastHit_;
+    const Match m = bot_.find(s);
+    lastHit_ = m.pos;
+    return m;
 }
 void Watchdog::tapFound(const QPoint &p) { bot_.tapFound(p); }
 void Watchdog::tapFixed(int x, int y) { bot_.tapFixed(x, y); }

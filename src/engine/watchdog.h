@@ -29,7 +29,7 @@ public:
     int lastHomePasses() const { return homePasses_; }
 
     // RuleEnv
-    QPoint find(const TemplateSearch &s) override;
+    Match find(const TemplateSearch &s) override;
     void tapFound(const QPoint &p) override;
     void tapFixed(int x, int y) override;
     void plainTap(int x, int y) override;

@@ -4,6 +4,7 @@
 // list of steps (taps, waits, follow-up searches, hooks). Everything that is not a plain tap or
 // wait is a named hook the owner of the tables carries out (switching timers, going home, ...).
 #include "vision/manifest.h"
+#include "vision/screen.h"
 
 #include <QList>
 #include <QPoint>
@@ -79,22 +80,15 @@ inline RuleStep hook(const char *name)
 }
 inline RuleStep endTick() { return {RuleOp::End}; }
 
-// What the walker needs from the engine. Tests give a fake.
-class RuleEnv {
+// What the walker needs from the engine: the screen (searches, taps, waits, captures, stopped)
+// and the owner's guards and hooks. Tests give a fake.
+class RuleEnv : public Screen {
 public:
-    virtual ~RuleEnv() = default;
-    virtual QPoint find(const TemplateSearch &s) = 0; // (0, 0): not found
-    virtual void tapFound(const QPoint &p) = 0;      // waits and takes a new screenshot
-    virtual void tapFixed(int x, int y) = 0;          // waits and takes a new screenshot
-    virtual void plainTap(int x, int y) = 0;
-    virtual void wait(int ms) = 0;
-    virtual void capture() = 0;
     virtual bool guard(RuleGuard g) = 0;
     // Returns true when the hook ends the tick.
     virtual bool hook(RuleHook h) = 0;
     // A registered hook by name; true when it ends the tick. Unknown names do nothing.
     virtual bool namedHook(const char *name) { return false; }
-    virtual bool stopped() const = 0;                 // `Stoped`: nothing more is tried
 };
 
 enum class WalkResult { Done, Ended };

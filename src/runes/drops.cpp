@@ -134,11 +134,6 @@ int randomOffset() { return int(QRandomGenerator::global()->bounded(50)); }
 
 } // namespace
 
-int &UltimoSlotUsado()
-{
-    static int slot = 0;
-    return slot;
-}
 
 
 bool registerDropSearches()
@@ -213,17 +208,17 @@ SingleDropSpot dungeonDropSpot(bool artifactDungeon)
 
 QPoint DropHandler::find(const TemplateSearch &t) const
 {
-    if (stopped() || !s_.find)
+    if (stopped())
         return {};
-    return s_.find(t);
+    return s_.screen.find(t).pos;
 }
 bool DropHandler::sees(const TemplateSearch &t) const { return found(find(t)); }
-bool DropHandler::stopped() const { return s_.stopped && s_.stopped(); }
-void DropHandler::capture() { if (s_.capture) s_.capture(); }
-void DropHandler::wait(int ms) { if (s_.wait) s_.wait(ms); }
+bool DropHandler::stopped() const { return s_.screen.stopped(); }
+void DropHandler::capture() { s_.screen.capture(); }
+void DropHandler::wait(int ms) { s_.screen.wait(ms); }
 void DropHandler::waitAdb() { if (s_.waitAdb) s_.waitAdb(); }
-void DropHandler::tapFound(const QPoint &p) { if (s_.tapFound) s_.tapFound(p); }
-void DropHandler::tapFixed(int x, int y) { if (s_.tapFixed) s_.tapFixed(x, y); }
+void DropHandler::tapFound(const QPoint &p) { s_.screen.tapFound(p); }
+void DropHandler::tapFixed(int x, int y) { s_.screen.tapFixed(x, y); }
 void DropHandler::status(int key) { if (s_.status) s_.status(key); }
 void DropHandler::refresh() { if (s_.atualizarStatus) s_.atualizarStatus(); }
 
@@ -249,8 +244,8 @@ QPoint DropHandler::findFirst(std::initializer_list<TemplateSearch> ts) const
 bool DropHandler::keepRune(const QString &descriptor)
 {
     // A name left by an earlier rune must not name this one's picture.
-    RegraUsada().clear();
-    return ProcessaFiltroRuna(cfg_.filterDb, cfg_.dispositivo, descriptor, cfg_.worldBoss);
+    st_.RegraUsada.clear();
+    return ProcessaFiltroRuna(cfg_.filterDb, cfg_.dispositivo, descriptor, cfg_.worldBoss, nullptr, &st_.RegraUsada);
 }
 
 bool DropHandler::keepListedArtifact()
@@ -752,8 +747,8 @@ void DropHandler::uparRuna()
     if (!target)
         return;
     const QPoint up = find(kPowerUpRune);
-    if (found(up) && s_.plainTap)
-        s_.plainTap(up.x(), up.y());
+    if (found(up) && s_.tapSimple)
+        s_.tapSimple(up.x(), up.y());
     waitAdb();
     wait(500);
     capture();
@@ -822,7 +817,7 @@ bool DropHandler::ProcessaFimAutoFarmRaid(int slot)
             if (!icon)
                 icon = sees(cellSearch(f, 30, c, 0, 0, 15, 26));
         if (icon) {
-            UltimoSlotUsado() = slot;
+            st_.UltimoSlotUsado = slot;
             tapFixed(c.x() + 25, c.y() + 25);
             if (abrirSlot(c, true) && found(findFirst({screens::kRaidEnchant, screens::kRaidSell})))
                 sellOrKeepGrindGem(0);
@@ -861,12 +856,12 @@ QString DropHandler::ScreenShotRunes(bool kept)
         const QString folder = picturesFolder(cfg_.deviceFile, now.date(),
                                               kept ? QStringLiteral("Recebidas") : QStringLiteral("Vendidas"));
         QString error;
-        name = savePicture(image, folder, now, kept ? LimpaNomeArquivo(RegraUsada()) : QString(), &error);
+        name = savePicture(image, folder, now, kept ? LimpaNomeArquivo(st_.RegraUsada) : QString(), &error);
         if (name.isEmpty())
             log::warning(QStringLiteral("Drops: picture not saved: ") + error);
     }
     if (kept)
-        RegraUsada().clear();
+        st_.RegraUsada.clear();
     return name;
 }
 

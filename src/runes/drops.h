@@ -3,12 +3,14 @@
 // count), the repeat-battle result list slot by slot (ProcessaFimAutoFarm, and the rift raid's
 // ProcessaFimAutoFarmRaid), event items, and the pictures of drops (ScreenShotRunes).
 //
-// The routines talk to the game through DropScreen only, so tests drive them with scripted screens;
-// the engine builds its view in engine/runeports.h. Judgements that belong to units not written yet
+// The routines talk to the game through DropScreen only: the engine's Screen port plus the few
+// hooks that are not about the screen. Tests drive them with scripted screens; the engine builds
+// its view in activities/common/dropsteps.h. Judgements that belong to units not written yet
 // (artifacts, grinds and gems, the re-judgement after a power-up) are hooks: left empty they do
 // nothing, keep the drop, and say so once in the log.
 #include "core/runstate.h"
 #include "vision/manifest.h"
+#include "vision/screen.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -86,15 +88,14 @@ struct GrindGemVerdict {
 };
 
 struct DropScreen {
-    std::function<QPoint(const TemplateSearch &)> find;  // on the current screenshot
-    std::function<void(const QPoint &)> tapFound;        // ClicaMouse (takes a new screenshot)
-    std::function<void(int x, int y)> tapFixed;          // ClicaMouseFixo (takes a new screenshot)
-    std::function<void(int x, int y)> plainTap;          // ClicaMouseSimples
+    explicit DropScreen(Screen &s) : screen(s) {}
+
+    // Searches, taps inside a match or near a point (ClicaMouse, ClicaMouseFixo), waits, new
+    // screenshots and `Stoped`.
+    Screen &screen;
+    std::function<void(int x, int y)> tapSimple;         // ClicaMouseSimples (remembered tap areas)
     std::function<void(int x1, int y1, int x2, int y2)> drag; // ArrastarADB
-    std::function<void()> capture;                       // CapturarTelaADB
-    std::function<void(int ms)> wait;                    // Delay
     std::function<void()> waitAdb;                       // tmADB's interval
-    std::function<bool()> stopped;                       // `Stoped`
     std::function<void(int key)> status;                 // status bar by translation entry
     std::function<void(const QString &)> diagnostic;     // developer label ("Slot:" n)
     std::function<bool()> receberRecompensa;             // ReceberRecompensa
@@ -196,9 +197,6 @@ private:
     DropSettings cfg_;
     RunState &st_;
 };
-
-// `UltimoSlotUsado`: the last rift-raid slot opened (the raid resets it to 1 at the end of a run).
-int &UltimoSlotUsado();
 
 // Adds the drop routines' searches to the template manifest (once).
 bool registerDropSearches();

@@ -237,16 +237,10 @@ QString explainDrop(const QString &descriptor, const QList<FilterRow> &rows, boo
     return out.join(QLatin1Char('\n'));
 }
 
-QString &RegraUsada()
-{
-    static QString rule;
-    return rule;
-}
-
 QString cleanRuleName(const QString &name) { return LimpaNomeArquivo(name); }
 
 bool ProcessaFiltroRuna(const QString &dbPath, const QString &dispositivo, const QString &descriptor,
-                        bool executandoWorldBoss, DropJudgement *details)
+                        bool executandoWorldBoss, DropJudgement *details, QString *regraUsada)
 {
     DropJudgement j;
     QString error;
@@ -258,8 +252,10 @@ bool ProcessaFiltroRuna(const QString &dbPath, const QString &dispositivo, const
         log::warning(QStringLiteral("rune kept: the filter database cannot be read (%1)").arg(error));
     } else {
         j = judgeDrop(descriptor, *rows, executandoWorldBoss);
-        if (j.verdict == DropVerdict::KeptByFilter)
-            RegraUsada() = cleanRuleName(j.rule);
+        if (j.verdict == DropVerdict::KeptByFilter) {
+            if (regraUsada)
+                *regraUsada = cleanRuleName(j.rule);
+        }
         else if (j.verdict == DropVerdict::KeptMalformed || j.verdict == DropVerdict::KeptInvalidField)
             log::warning(QStringLiteral("rune kept: descriptor %1 cannot be judged %2").arg(descriptor, j.detail));
     }

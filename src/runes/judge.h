@@ -38,16 +38,15 @@ DropJudgement judgeDrop(const QString &descriptor, const QList<runefilter::Filte
 QString explainDrop(const QString &descriptor, const QList<runefilter::FilterRow> &rows, bool worldBoss);
 QString verdictLine(const DropJudgement &j);
 
-// Name of the filter that kept the last rune, made safe for a file name; the print of the kept
-// rune appends it and clears it.
-QString &RegraUsada();
 // The filter name as it goes into a picture file name (LimpaNomeArquivo).
 QString cleanRuleName(const QString &name);
 
 // Judges a dropped rune against the profile's filter database (created, upgraded once per device).
-// Sets RegraUsada when a filter keeps it. A database that cannot be read keeps the rune and logs why.
+// Sets `regraUsada` (the engine's `RegraUsada`: the keeping filter's name made safe for a file
+// name, which the print of the kept rune appends) when a filter keeps it. A database that cannot
+// be read keeps the rune and logs why.
 bool ProcessaFiltroRuna(const QString &dbPath, const QString &dispositivo, const QString &descriptor,
-                        bool executandoWorldBoss, DropJudgement *details = nullptr);
+                        bool executandoWorldBoss, DropJudgement *details = nullptr, QString *regraUsada = nullptr);
 
 // ---- Powered-up runes ----
 enum class PowerUpVerdict { KeptByFilter, KeptUnreadable, KeptZeroMark, KeptInvalidField, KeptMalformed,

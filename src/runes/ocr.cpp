@@ -2,11 +2,9 @@
 
 #include "core/delay.h"
 #include "core/datadir.h"
-#include "core/runstate.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "vision/capture.h"
-#include "vision/vision.h"
 
 #include <tesseract/baseapi.h>
 
@@ -163,11 +161,11 @@ void OcrEngine::OnRecognizeEnd(quint64 id, const QString &text, int confidence)
     Q_EMIT recognizeEnd();
 }
 
-OcrResult OcrEngine::recognize(const QImage &image, int limitMs)
+OcrResult OcrEngine::recognize(const QImage &image, int limitMs, const std::function<bool()> &stopped)
 {
     if (!available_)
         return OcrResult{QString(), 0, true};
-    if (processing_.load() || runState().Stoped)
+    if (processing_.load() || (stopped && stopped()))
         return {};
     bool expected = false;
     if (!processing_.compare_exchange_strong(expected, true))
@@ -181,7 +179,7 @@ OcrResult OcrEngine::recognize(const QImage &image, int limitMs)
     QElapsedTimer elapsed;
     elapsed.start();
     while (processing_.load()) {
-        if (runState().Stoped)
+        if (stopped && stopped())
             return {};
         if (elapsed.elapsed() >= limitMs)
             break;
@@ -222,13 +220,7 @@ OcrResult ScreenOcr::read(const QRect &rect)
     const QImage screen = screen_ ? screen_() : QImage();
     if (screen.isNull())
         return {}; // no screenshot: nothing to read, the caller keeps what it had
-    return engine.recognize(CortarImagem(screen, rect));
-}
-
-OcrResult ReconheceOCR(int x1, int y1, int x2, int y2)
-{
-    ScreenOcr source([] { return vision().ImagemBS; });
-    return source.read(searchRect(x1, y1, x2, y2));
+    return engine.recognize(CortarImagem(screen, rect), 10000, stopped_);
 }
 
 } // namespace qv

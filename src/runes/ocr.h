@@ -60,10 +60,10 @@ public:
 
     // Recognises `image` (page segmentation: automatic with orientation and script detection) on
     // the worker and waits for it in 10 ms slices of Delay. Returns at once, not done, when the
-    // engine is busy or `Stoped` is set during the wait; gives up after `limitMs` of real time
+    // engine is busy or the caller's `stopped` answers true during the wait; gives up after `limitMs` of real time
     // (the recognition then finishes in the background and keeps the engine busy until it does).
     // Without an engine the result is an empty text, done, confidence 0.
-    OcrResult recognize(const QImage &image, int limitMs = 10000);
+    OcrResult recognize(const QImage &image, int limitMs = 10000, const std::function<bool()> &stopped = {});
 
 Q_SIGNALS:
     void recognizeEnd(); // a recognition finished and its result was collected by the caller
@@ -96,14 +96,15 @@ QString ocrFailureMessage();
 // the picture the supplier returns (cut as CortarImagem does; outside the picture reads black).
 class ScreenOcr : public OcrSource {
 public:
-    explicit ScreenOcr(std::function<QImage()> screen) : screen_(std::move(screen)) {}
+    // stopped: the engine's `Stoped`; a stop ends the wait for the recognition.
+    ScreenOcr(std::function<QImage()> screen, std::function<bool()> stopped)
+        : screen_(std::move(screen)), stopped_(std::move(stopped)) {}
     OcrResult read(const QRect &rect) override;
 
 private:
     std::function<QImage()> screen_;
+    std::function<bool()> stopped_;
 };
 
-// `ReconheceOCR` on the process Vision's current screenshot, rectangle (X1, Y1, X2, Y2).
-OcrResult ReconheceOCR(int x1, int y1, int x2, int y2);
 
 } // namespace qv

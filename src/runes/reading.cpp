@@ -2,7 +2,6 @@
 
 #include "runes/descriptor.h"
 #include "runes/vocabulary.h"
-#include "core/runstate.h"
 #include "core/translations.h"
 #include "vision/vision.h"
 
@@ -230,7 +229,7 @@ bool registerRuneReadingSearches()
 
 QPoint RuneReader::find(const TemplateSearch &t) const
 {
-    return s_.find ? s_.find(t) : QPoint();
+    return s_.screen.find(t).pos;
 }
 
 bool RuneReader::sees(const TemplateSearch &t) const
@@ -246,7 +245,7 @@ void RuneReader::status(const QString &text) const
 
 void RuneReader::titleChecked(const QString &title) const
 {
-    if (!titleHasSetKeyword(title) && !runState().EhTeste && s_.unreadableTitle)
+    if (!titleHasSetKeyword(title) && !s_.testMode && s_.unreadableTitle)
         s_.unreadableTitle();
 }
 
@@ -513,8 +512,7 @@ InventoryPanelLines RuneReader::SubstatusRunaInventario()
     // values (its own fresh screenshot) and read again.
     const bool grouped = std::any_of(out.lines.begin(), out.lines.end(), [](const QString &t) { return t.count(QLatin1Char('+')) >= 2; });
     if (grouped) {
-        if (s_.tapFixed)
-            s_.tapFixed(766, 171);
+        s_.screen.tapFixed(766, 171);
         out.regrouped = true;
         readLines();
     }

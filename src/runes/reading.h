@@ -10,6 +10,7 @@
 #include "runes/ocr.h"
 #include "runes/ocrpolicy.h"
 #include "vision/manifest.h"
+#include "vision/screen.h"
 
 #include <QPoint>
 #include <QString>
@@ -21,8 +22,9 @@ namespace qv {
 
 // What the readers need from the running engine.
 struct RuneScreen {
-    std::function<QPoint(const TemplateSearch &)> find; // template search on the current screenshot
-    std::function<void(int x, int y)> tapFixed;         // ClicaMouseFixo (takes a new screenshot)
+    explicit RuneScreen(Screen &s) : screen(s) {}
+
+    Screen &screen;                                      // template searches, fixed taps (ClicaMouseFixo)
     std::function<void(const QString &)> status;        // status bar, first panel
     // Called when a title matched no set keyword (set 11 by default) outside test mode: leaves a
     // picture for whoever wants to see what was misread.
@@ -31,12 +33,13 @@ struct RuneScreen {
     bool crafting = false; // a craft runs (the craft timer's tag is 1)
     int craftKind = 0;     // `TipoCraft`: 0, 3 or 6
     bool worldBoss = false; // `ExecutandoWorldBoss`
+    bool testMode = false;  // `EhTeste`: no picture of an unreadable title
 
     // `FatorBeast`: the craft panel shows the rune 45 px higher, except during the world boss.
     int fatorBeast() const { return crafting && !worldBoss ? 45 : 0; }
 
-    // The engine's view: its template search, fixed tap, status, page, craft timer tag and world
-    // boss flag. The craft kind is the craft unit's to set.
+    // The engine's view: its screen, status, page, craft timer tag, world boss flag and test mode.
+    // The craft kind is the craft unit's to set.
 };
 
 // The power-up result panel's substat lines (present ones only hold text).

@@ -92,13 +92,4 @@ QImage CortarImagem(const QImage &source, const QRect &rect)
     return out;
 }
 
-CaptureLink CaptureLink::fromAdb(const Adb &adb)
-{
-    CaptureLink link;
-    link.device = [adb](const QStringList &args, int ms) { return adb.run(args, ms); };
-    link.server = [adb](const QStringList &args, int ms) { return adb.runServer(args, ms); };
-    link.serial = adb.serial();
-    return link;
-}
-
 } // namespace qv

@@ -1,12 +1,10 @@
 #pragma once
 // Screenshots: decoding what `adb exec-out screencap -p` sends, and cutting rectangles out of them.
-#include "device/adb.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <functional>
 
 namespace qv {
 
@@ -24,14 +22,5 @@ QImage PngToBmp(const QImage &picture);
 // The rectangle (left, top, width, height) of `source` as a new picture of exactly that size.
 // Parts of the rectangle outside the source are black here; searches never match them anyway.
 QImage CortarImagem(const QImage &source, const QRect &rect);
-
-// What a capture needs from the device link. The real one comes from an Adb; tests put in their
-// own answers.
-struct CaptureLink {
-    std::function<AdbResult(const QStringList &args, int timeoutMs)> device; // adb -P port -s serial ...
-    std::function<AdbResult(const QStringList &args, int timeoutMs)> server; // adb -P port ...
-    QString serial;                                                          // `Dispositivo`, for "connect"
-    static CaptureLink fromAdb(const Adb &adb);
-};
 
 } // namespace qv

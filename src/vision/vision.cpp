@@ -1,6 +1,6 @@
 #include "vision/vision.h"
 
-#include "core/delay.h"
+#include "device/controller.h"
 #include "core/clock.h"
 #include "core/datadir.h"
 #include "core/runstate.h"
@@ -25,15 +25,19 @@ QString say(const char *pt, const char *en)
     return QString::fromUtf8(Translations::instance().language() == QLatin1String("PT") ? pt : en);
 }
 
-QString imgDir()
+} // namespace
+
+QString Vision::imgDir() const
 {
-    QString dir = runState().ImgDir;
+    QString dir = st_.ImgDir;
     if (dir.isEmpty())
         dir = dataDir() + QStringLiteral("img/");
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
 }
+
+namespace {
 
 // The first line of what adb said, for the status bar (an error text is one short line); nothing
 // for binary output.
@@ -49,37 +53,30 @@ QString firstLine(const QByteArray &text)
 
 } // namespace
 
-Vision::Vision(QObject *parent) : QObject(parent) {}
-
-Vision &vision()
-{
-    static Vision *v = new Vision; // lives as long as the process, like the main window's globals
-    return *v;
-}
+Vision::Vision(RunState &state, QObject *parent) : QObject(parent), st_(state) {}
 
 void Vision::CapturarTelaADB()
 {
     ImagemBS = QImage();
     QString why;
-    if (!link_.device) {
+    if (!controller_) {
         why = say("nenhum dispositivo ligado", "no device link");
     } else {
-        const AdbResult r = link_.device({QStringLiteral("exec-out"), QStringLiteral("screencap"), QStringLiteral("-p")},
-                                         kCaptureTimeoutMs);
+        const CaptureData r = controller_->screencap(kCaptureTimeoutMs);
         if (!r.started) {
             why = say("o adb não pôde ser iniciado", "adb could not be started");
         } else if (r.timedOut) {
             why = say("o dispositivo não respondeu a tempo", "the device did not answer in time");
         } else {
             QString decodeError;
-            QImage img = decodeScreenshot(r.out, &decodeError);
+            QImage img = decodeScreenshot(r.picture, &decodeError);
             if (!img.isNull()) {
                 ImagemBS = std::move(img);
                 return;
             }
             why = decodeError;
             // adb's own words ("error: device offline") say more than "not a PNG".
-            const QString said = firstLine(!r.err.trimmed().isEmpty() ? r.err : r.out);
+            const QString said = firstLine(!r.said.trimmed().isEmpty() ? r.said : r.picture);
             if (!said.isEmpty())
                 why += QStringLiteral(": ") + said;
         }
@@ -87,19 +84,15 @@ void Vision::CapturarTelaADB()
 
     const QString message = say("Falha ao capturar a tela: ", "Screenshot failed: ") + why;
     log::warning(message);
-    runState().ADBErro = true;
+    st_.ADBErro = true;
     Q_EMIT status(message);
     QCoreApplication::processEvents();
-    if (!link_.server)
-        return;
-    // Restart this copy's adb server and attach the device again, once per failed capture.
-    link_.server({QStringLiteral("kill-server")}, 10000);
-    Delay(1000);
-    if (!link_.serial.isEmpty())
-        link_.server({QStringLiteral("connect"), link_.serial}, 10000);
+    // Once per failed capture.
+    if (controller_)
+        controller_->reconnect();
 }
 
-QString Vision::templatePath(const QString &name)
+QString Vision::templatePath(const QString &name) const
 {
     // Names are file names inside img/, never paths.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
@@ -134,7 +127,7 @@ std::shared_ptr<const Template> Vision::loadTemplate(const QString &name)
 
 QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1, int y1, int x2, int y2)
 {
-    RunState &rs = runState();
+    RunState &rs = st_;
     if (rs.Stoped || ImagemBS.isNull())
         return {0, 0};
     rs.UltimaImagem = kSemImagem;
@@ -159,7 +152,7 @@ QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1,
 
 QPoint Vision::RastreiaPixel(const QString &name)
 {
-    RunState &rs = runState();
+    RunState &rs = st_;
     if (rs.Stoped || ImagemBS.isNull())
         return {0, 0};
     rs.UltimaImagem = kSemImagem;
@@ -187,12 +180,21 @@ QPoint Vision::search(const TemplateSearch &s)
     return RastreiaPixelConf(name, quint16(s.tolerance), r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
 }
 
-QString Vision::PesqImgHumanizada(const QString &name)
+QString Vision::PesqImgHumanizada(const QString &name) const
 {
-    for (const QString &line : runState().lista)
+    for (const QString &line : st_.lista)
         if (line.startsWith(name, Qt::CaseInsensitive))
             return line;
     return {};
+}
+
+QPoint Vision::locate(const QString &name, int tolerance, const QRect &area)
+{
+    if (area.isNull() || tolerance < 0)
+        return RastreiaPixel(name);
+    // Areas are built by searchRect(X1, Y1, X2, Y2), so X2 = left + width, not right().
+    return RastreiaPixelConf(name, quint16(tolerance), area.left(), area.top(), area.left() + area.width(),
+                             area.top() + area.height());
 }
 
 QString Vision::ScreenShotCaminho(const QString &subFolder)

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's eyes: the current screenshot (`ImagemBS`), taking it through adb, and the template
-// searches every activity step runs on it. One instance per running device (see vision()).
+// The engine's eyes: the current screenshot (`ImagemBS`), taking it from the device controller, and
+// the template searches every activity step runs on it. One instance per engine.
+#include "device/finder.h"
 #include "vision/capture.h"
 #include "vision/manifest.h"
 #include "vision/templates.h"
@@ -16,23 +17,28 @@ namespace qv {
 // "Found" as callers test it: both coordinates above 0.
 inline bool found(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
-class Vision : public QObject {
+class Controller;
+struct RunState;
+
+class Vision : public QObject, public TemplateFinder {
     Q_OBJECT
 public:
-    explicit Vision(QObject *parent = nullptr);
+    explicit Vision(RunState &state, QObject *parent = nullptr);
 
     // The current screenshot, Format_RGB32 (24-bit colour, 0xffRRGGBB) at the device's size
     // (1280 x 720); null after a failed capture until the next good one.
     QImage ImagemBS;
 
-    void setLink(CaptureLink link) { link_ = std::move(link); }
+    // The device screenshots come from (not owned); none: every capture fails.
+    void setController(Controller *c) { controller_ = c; }
+    Controller *controller() const { return controller_; }
     // `DispositivoFile`: names the test-mode area file and the picture folders.
     void setDeviceFileName(const QString &name) { deviceFile_ = name; }
     QString deviceFileName() const { return deviceFile_; }
 
     // Replaces ImagemBS with a fresh screenshot. On any failure (adb missing or hung, an error text
     // instead of a picture, a damaged or cut picture) ImagemBS stays null, `ADBErro` is set, the
-    // status shows why, and the adb server is restarted and the device reconnected once.
+    // status shows why, and the device link is restarted and the device reconnected once.
     void CapturarTelaADB();
 
     // Rectangle search (X1, Y1, X2, Y2; right and bottom exclusive). (0, 0) when not found, while
@@ -44,10 +50,10 @@ public:
     QPoint search(const TemplateSearch &s);
 
     // The remembered tap area line of `lista` for a template (case-insensitive), or "".
-    static QString PesqImgHumanizada(const QString &name);
+    QString PesqImgHumanizada(const QString &name) const;
 
     // Full path of a template file (ImgDir + name); empty for a name that is not a plain file name.
-    static QString templatePath(const QString &name);
+    QString templatePath(const QString &name) const;
     // The decoded template, or null after reporting (once per name) that it is missing or broken.
     std::shared_ptr<const Template> loadTemplate(const QString &name);
     TemplateCache &cache() { return cache_; }
@@ -57,20 +63,23 @@ public:
     QString ScreenShotCaminho(const QString &subFolder);
     QString ScreenShotLD() { return ScreenShotCaminho(QStringLiteral("Reroll")); }
 
+    // For input and game control (device/finder.h).
+    QPoint locate(const QString &name, int tolerance, const QRect &area) override;
+    void refresh() override { CapturarTelaADB(); }
+
 Q_SIGNALS:
     void status(const QString &text);            // status bar, panel 0
     void searching(const QString &templateName); // developer label: the name during a search, "" after
 
 private:
     void reportTemplateProblem(const QString &name, const QString &why);
+    QString imgDir() const;
 
-    CaptureLink link_;
+    RunState &st_;
+    Controller *controller_ = nullptr;
     QString deviceFile_;
     TemplateCache cache_;
 };
-
-// The process's Vision (the GUI's and the headless run's); tests may make their own.
-Vision &vision();
 
 // Remembered tap areas: the numbers in columns 51-70 of a `lista` line (four fields of five
 // characters, padded with '#'), as the rectangle (X1, Y1, X2, Y2). Nothing when a field holds

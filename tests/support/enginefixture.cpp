@@ -5,21 +5,18 @@
 #include "core/timescale.h"
 #include "engine/bot.h"
 #include "settings/localdb.h"
-#include "vision/vision.h"
 
 namespace enginetest {
 
 EngineGlobals::EngineGlobals()
-    : savedDir_(qv::dataDir()), savedDm_(qv::dm()), savedRun_(qv::runState()), savedScale_(qv::timeScale())
+    : savedDir_(qv::dataDir()), savedDm_(qv::dm()), savedScale_(qv::timeScale())
 {
 }
 
 EngineGlobals::~EngineGlobals()
 {
     qv::LocalDb::instance().close();
-    qv::vision().cache().clear();
     qv::setTimeScale(savedScale_);
-    qv::runState() = savedRun_;
     qv::dm() = savedDm_;
     qv::setDataDir(savedDir_);
 }
@@ -31,8 +28,6 @@ void EngineGlobals::pointAt(const QString &dataDir, const QString &serial, doubl
     qv::Tdm &dm = qv::dm();
     dm.QuorvaDir = qv::dataDir(); // with the trailing '/'
     dm.setDevice(serial);
-    qv::resetRunStateAtWindowShow(qv::dataDir() + QStringLiteral("img/"));
-    qv::vision().cache().clear();
 }
 
 ::testing::AssertionResult EngineFixture::init(const QString &serial, double timeScale)
@@ -51,6 +46,12 @@ void EngineGlobals::pointAt(const QString &dataDir, const QString &serial, doubl
     return ::testing::AssertionSuccess();
 }
 
-std::unique_ptr<qv::Bot> EngineFixture::makeEngine() const { return qv::makeEngine(); }
+std::unique_ptr<qv::Bot> EngineFixture::makeEngine() const
+{
+    auto bot = qv::makeEngine();
+    bot->setSession(qv::dm());
+    qv::resetRunStateAtWindowShow(bot->state(), qv::dataDir() + QStringLiteral("img/"));
+    return bot;
+}
 
 } // namespace enginetest

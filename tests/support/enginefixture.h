@@ -1,8 +1,8 @@
 #pragma once
 // One test's engine surroundings: a temporary data folder, the process-wide state an engine reads
-// (data folder, session record, run state, time scale, template cache, the profile's task
-// database) pointed at it once, and engines made by the composition root as the programs make
-// them. Everything is put back when the fixture goes away, so tests do not leak into each other.
+// (data folder, session record, time scale, the profile's task database) pointed at it once, and
+// engines made by the composition root as the programs make them. Everything is put back when the
+// fixture goes away, so tests do not leak into each other.
 #include "core/runstate.h"
 #include "settings/tdm.h"
 
@@ -25,14 +25,12 @@ public:
     EngineGlobals(const EngineGlobals &) = delete;
     EngineGlobals &operator=(const EngineGlobals &) = delete;
 
-    // Data folder and QuorvaDir = dataDir, the session for `serial`, the run state as at the
-    // window's first show (pictures in dataDir/img/), the time scale, and no cached templates.
+    // Data folder and QuorvaDir = dataDir, the session for `serial` and the time scale.
     void pointAt(const QString &dataDir, const QString &serial, double timeScale = 1.0);
 
 private:
     QString savedDir_;
     qv::Tdm savedDm_;
-    qv::RunState savedRun_;
     double savedScale_ = 1.0;
 };
 
@@ -44,7 +42,8 @@ public:
     ::testing::AssertionResult init(const QString &serial = QString::fromLatin1(kSerial), double timeScale = 1.0);
     // Opens (creating) the profile's task database in the data folder.
     ::testing::AssertionResult openTaskDatabase(const QString &fileName = QStringLiteral("tasks.db"));
-    // An engine with every activity registered.
+    // An engine with every activity registered, on the fixture's session, its run state as at the
+    // window's first show (pictures in dataDir/img/).
     std::unique_ptr<qv::Bot> makeEngine() const;
 
     QString dataDir() const { return dir_.path() + QLatin1Char('/'); } // with the trailing '/'

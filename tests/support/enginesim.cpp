@@ -81,6 +81,14 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
     return true;
 }
 
+qv::Tdm EngineSim::session() const
+{
+    qv::Tdm s;
+    s.QuorvaDir = dataDir();
+    s.setDevice(serial());
+    return s;
+}
+
 int EngineSim::runCli(const QStringList &args, QString *out, int timeoutMs)
 {
     QProcess p;

@@ -3,6 +3,8 @@
 // stand-in templates, the simulator on a free port, HOME in the temporary folder, and the engine's
 // own adb server (the port the session derives). Everything started here is ended by process id
 // and by port when the fixture goes away.
+#include "settings/tdm.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -27,6 +29,8 @@ public:
     bool start(const QByteArray &scenarioJson, double timeScale, QString *error);
 
     QString serial() const { return QStringLiteral("127.0.0.1:%1").arg(simPort_); }
+    // The session record for this phone (start() also makes it the process's one).
+    qv::Tdm session() const;
     QString dataDir() const { return dir_.filePath(QStringLiteral("data")) + QLatin1Char('/'); }
     QString homeDir() const { return dir_.filePath(QStringLiteral("home")); }
     QString adbPort() const { return adbPort_; }

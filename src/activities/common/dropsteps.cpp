@@ -54,17 +54,11 @@ DropSettings dropSettingsFor(Bot &bot)
 
 DropScreen dropScreenFor(Bot &bot)
 {
-    DropScreen s;
+    DropScreen s(bot);
     Bot *b = &bot;
-    s.find = [b](const TemplateSearch &t) { return b->find(t); };
-    s.tapFound = [b](const QPoint &p) { b->tapFound(p); };
-    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
-    s.plainTap = [b](int x, int y) { b->input().ClicaMouseSimples(x, y); };
+    s.tapSimple = [b](int x, int y) { b->input().ClicaMouseSimples(x, y); };
     s.drag = [b](int x1, int y1, int x2, int y2) { b->input().ArrastarADB(x1, y1, x2, y2); };
-    s.capture = [b] { b->capture(); };
-    s.wait = [b](int ms) { b->wait(ms); };
     s.waitAdb = [b] { b->waitAdb(); };
-    s.stopped = [b] { return b->state().Stoped; };
     s.status = [b](int key) { b->showStatusKey(key); };
     s.diagnostic = [b](const QString &text) {
         Q_EMIT b->tapped(text);
@@ -82,10 +76,8 @@ DropScreen dropScreenFor(Bot &bot)
 
 RuneScreen runeScreenFor(Bot &bot)
 {
-    RuneScreen s;
+    RuneScreen s(bot);
     Bot *b = &bot;
-    s.find = [b](const TemplateSearch &t) { return b->find(t); };
-    s.tapFixed = [b](int x, int y) { b->tapFixed(x, y); };
     s.status = [b](const QString &text) { b->showStatus(text); };
     s.unreadableTitle = [b] {
         // The picture of the rune whose title could not be read, beside the user's other pictures.
@@ -94,6 +86,7 @@ RuneScreen runeScreenFor(Bot &bot)
     s.page = bot.activePage();
     s.crafting = bot.timers().tag(QStringLiteral("tmCraft")) == 1;
     s.worldBoss = bot.state().ExecutandoWorldBoss;
+    s.testMode = bot.state().EhTeste;
     return s;
 }
 
@@ -112,19 +105,19 @@ QString ScreenShotRunes(Bot &bot, bool kept) { return handlerFor(bot).ScreenShot
 
 QString VerificaRuna(Bot &bot)
 {
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; }, [&bot] { return bot.stopped(); });
     return RuneReader(runeScreenFor(bot), ocr).VerificaRuna();
 }
 
 QString RastreiaRuna(Bot &bot)
 {
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; }, [&bot] { return bot.stopped(); });
     return RuneReader(runeScreenFor(bot), ocr).RastreiaRuna();
 }
 
 QString RastreiaRunaInventario(Bot &bot)
 {
-    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; });
+    ScreenOcr ocr([&bot] { return bot.vision().ImagemBS; }, [&bot] { return bot.stopped(); });
     return RuneReader(runeScreenFor(bot), ocr).RastreiaRunaInventario();
 }
 

@@ -37,15 +37,6 @@ Ctl refillField(int tab)
 }
 
 constexpr qint64 kSocialPeriodSecs = 6 * 60 * 60;
-struct SocialPoints {
-    bool pending = false;
-    QDateTime armedAt; // invalid: never armed
-};
-SocialPoints &social()
-{
-    static SocialPoints s;
-    return s;
-}
 } // namespace
 
 QList<TemplateSearch> refillSearches()
@@ -136,19 +127,23 @@ bool RefillProgress::endPass()
     return phase >= End;
 }
 
-bool useSocialPoints(const Settings &s)
+bool useSocialPoints(RunState &st, const Settings &s)
 {
-    SocialPoints &sp = social();
+    QDateTime &armedAt = st.SocialPointsArmedAt; // invalid: never armed
     const QDateTime now = Clock::now();
-    if (!sp.armedAt.isValid() || sp.armedAt.secsTo(now) >= kSocialPeriodSecs || sp.armedAt > now) {
-        sp.armedAt = now;
-        sp.pending = s.checked(Ctl::chkSocialPoints);
+    if (!armedAt.isValid() || armedAt.secsTo(now) >= kSocialPeriodSecs || armedAt > now) {
+        armedAt = now;
+        st.UseSocialPoints = s.checked(Ctl::chkSocialPoints);
     }
-    return sp.pending;
+    return st.UseSocialPoints;
 }
 
-void clearUseSocialPoints() { social().pending = false; }
-void resetSocialPointsClock() { social() = SocialPoints{}; }
+void clearUseSocialPoints(RunState &st) { st.UseSocialPoints = false; }
+void resetSocialPointsClock(RunState &st)
+{
+    st.UseSocialPoints = false;
+    st.SocialPointsArmedAt = QDateTime();
+}
 
 // --- Steps on the device ---------------------------------------------------------------------------
 
@@ -165,7 +160,7 @@ void EnergiaBau(Bot &bot)
 namespace {
 RefillOutcome preRefil(Bot &bot, const QPoint &at, const TemplateSearch &giftEnergy)
 {
-    if (bot.settings().checked(Ctl::chkEnergiaBau) && !useSocialPoints(bot.settings())) {
+    if (bot.settings().checked(Ctl::chkEnergiaBau) && !useSocialPoints(bot.state(), bot.settings())) {
         const QPoint p = bot.find(giftEnergy);
         if (hit(p)) {
             bot.tapFound(p);
@@ -220,7 +215,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
     in.worldBoss = rs.ExecutandoWorldBoss;
     in.interrupt = rs.HoraArena || rs.HoraMagicShop || rs.PararQuorvantix;
     in.dailyQuest = rs.ExecutandoDailyQuest;
-    in.useSocialPoints = useSocialPoints(s);
+    in.useSocialPoints = useSocialPoints(rs, s);
     const RefillGate gate = refillGate(in);
     if (gate.startArenaClock)
         bot.sideJobs().StartaTimerArena(bot);
@@ -257,7 +252,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
                 bot.capture();
                 p = bot.find(kRechargeArena);
                 m.socialPoints = false;
-            } else if (useSocialPoints(s) && tab != Tab::Dimension) {
+            } else if (useSocialPoints(bot.state(), s) && tab != Tab::Dimension) {
                 p = bot.find(kRechargeSocial);
                 m.socialPoints = true;
             } else if (gate.crystalsAllowed) {
@@ -280,7 +275,7 @@ RefillOutcome RecarregaRefil(Bot &bot)
                     }
                 }
                 if (m.socialPoints) {
-                    clearUseSocialPoints();
+                    clearUseSocialPoints(bot.state());
                     if (ExecuteRefilSocialPoints(bot))
                         m.moveTo(RefillProgress::PurchaseOk);
                     else if (!gate.crystalsAllowed)

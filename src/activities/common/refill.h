@@ -9,6 +9,8 @@
 
 namespace qv {
 
+struct RunState;
+
 class Bot;
 class Settings;
 
@@ -64,9 +66,9 @@ struct RefillProgress {
 
 // `UseSocialPoints`: armed from the setting at the first look and again every 6 hours, cleared by
 // the first social-points attempt. Kept here, with its own clock, rather than in a window timer.
-bool useSocialPoints(const Settings &s);
-void clearUseSocialPoints();
-void resetSocialPointsClock(); // tests and Start: the next look re-arms from the setting
+bool useSocialPoints(RunState &state, const Settings &s);
+void clearUseSocialPoints(RunState &state);
+void resetSocialPointsClock(RunState &state); // tests and Start: the next look re-arms from the setting
 
 // --- Steps on the device ---------------------------------------------------------------------------
 

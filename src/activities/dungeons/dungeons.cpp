@@ -86,12 +86,6 @@ int floorAfterFloorChange(int dungeonIndex, int floor)
     return floor;
 }
 
-int &previousDungeon()
-{
-    static int previous = kNoPrevious;
-    return previous;
-}
-
 void cbDungeonsChange(Settings &s, int &previous)
 {
     const int d = s.index(Ctl::cbDungeons);

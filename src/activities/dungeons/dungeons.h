@@ -30,10 +30,10 @@ bool dropsArtifacts(int dungeonIndex);
 int floorAfterDungeonChange(int dungeonIndex, int previous, int floor);
 // `cbAndarChange`: the floor after the user chose `floor`.
 int floorAfterFloorChange(int dungeonIndex, int floor);
-// The same on the settings; `previous` is remembered from call to call.
+// The same on the settings; `previous` is remembered from call to call (the engine keeps it as
+// `DungeonAnterior`).
 void cbDungeonsChange(Settings &s, int &previous);
 void cbAndarChange(Settings &s);
-int &previousDungeon(); // the process's remembered index (starts at 99)
 
 // How `EscolheAndar` reaches a floor.
 enum class FloorRow { Low, Mid, High }; // B1-B4, B5-B8, B9 and up

@@ -15,8 +15,8 @@ void register_dungeons(ActivityCatalog &catalog)
     d.assets = dungeon::assets::all;
     // A dungeon or floor picked by the user keeps the floor within that dungeon's list.
     d.settingsRules = {
-        {"cbDungeons", [](Settings &s) { dungeon::cbDungeonsChange(s, dungeon::previousDungeon()); }},
-        {"cbAndar", [](Settings &s) { dungeon::cbAndarChange(s); }},
+        {"cbDungeons", [](Settings &s, RunState &st) { dungeon::cbDungeonsChange(s, st.DungeonAnterior); }},
+        {"cbAndar", [](Settings &s, RunState &) { dungeon::cbAndarChange(s); }},
     };
     d.make = [] { return std::make_shared<Dungeons>(); };
     catalog.add(std::move(d));

@@ -129,8 +129,8 @@ int runRun(const QStringList &args)
     bot.timers().rescale();
 
     const QString imgDir = qv::dataDir() + QStringLiteral("img/");
-    qv::resetRunStateAtWindowShow(imgDir);
-    qv::runState().lista = qv::loadTapAreaList(imgDir);
+    qv::resetRunStateAtWindowShow(bot.state(), imgDir);
+    bot.state().lista = qv::loadTapAreaList(imgDir);
     QString dbError;
     if (!qv::LocalDb::instance().openForSession(dm, &dbError))
         qv::cli::err() << "task list unavailable (" << dbError << "); it counts as empty" << Qt::endl;
@@ -203,7 +203,7 @@ int runRun(const QStringList &args)
         reason = QStringLiteral("finished");
     else if (timedOut)
         reason = QStringLiteral("timeout");
-    const qv::RunState &s = qv::runState();
+    const qv::RunState &s = bot.state();
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
     qv::cli::out() << "summary: reason=" << reason << " victories=" << s.Vitoria << " defeats=" << s.Derrota
                    << " kept=" << s.RunaRec << " sold=" << s.RunaVend << " refills=" << bot.refillsUsed()

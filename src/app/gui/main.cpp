@@ -73,7 +73,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("QuorvantixWar");
     QApplication::setStyle("Fusion");
 
-    qv::runState().EhTeste = testMode;
     qv::setDataDir(qv::resolveDataDir(dataDirOption, testMode));
     if (!qv::initTimeScaleFromEnvironment())
         std::fprintf(stderr, "ignoring QUORVANTIX_TIME_SCALE: not a positive number\n");
@@ -83,6 +82,7 @@ int main(int argc, char **argv)
 
     // One engine: the window edits the very settings the engine reads.
     qv::Bot bot;
+    bot.state().EhTeste = testMode;
     qv::registerActivities(bot);
     qv::Settings &settings = bot.settings();
     qv::ui::TfrmMain window(settings);
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
 
     qv::ui::StartupOptions options;
     options.device = device;
-    qv::ui::Startup startup(window, settings, options);
+    qv::ui::Startup startup(window, settings, bot.state(), options);
     if (!startup.FormShow())
         return 0;
     bot.setSession(qv::dm());
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
             bot.Parar();
         else if (!startup.profile().isEmpty())
             qv::config::SaveConfig(settings, startup.profile());
-        qv::runState().Stoped = true;
+        bot.state().Stoped = true;
         qv::LocalDb::instance().close();
         qv::killServer(qv::Adb(qv::dm().Porta));
     });

@@ -62,7 +62,7 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
         for (const SettingsRule &rule : d->settingsRules) {
             const auto id = findControl(QLatin1String(rule.control));
             QWidget *control = id ? w_.controlWidget(*id) : nullptr;
-            auto apply = [this, fn = rule.apply] { fn(bot_.settings()); };
+            auto apply = [this, fn = rule.apply] { fn(bot_.settings(), bot_.state()); };
             if (auto *box = qobject_cast<QComboBox *>(control))
                 connect(box, &QComboBox::activated, this, apply, Qt::QueuedConnection);
             else if (auto *check = qobject_cast<QAbstractButton *>(control))

@@ -28,8 +28,8 @@ namespace qv::ui {
 // "We were unable to find your emulator, make sure it is open and try again."
 constexpr int kDeviceNotFoundText = 191;
 
-Startup::Startup(TfrmMain &window, Settings &settings, StartupOptions options, QObject *parent)
-    : QObject(parent), w_(window), settings_(settings), opts_(std::move(options))
+Startup::Startup(TfrmMain &window, Settings &settings, RunState &state, StartupOptions options, QObject *parent)
+    : QObject(parent), w_(window), settings_(settings), state_(state), opts_(std::move(options))
 {
 }
 
@@ -79,7 +79,7 @@ bool Startup::FormShow()
     pump();
 
     // 4. Run state back to its window-show values.
-    startup::resetForWindowShow(s);
+    startup::resetForWindowShow(state_, s);
 
     // 5. The start-up dialog, or the device named on the command line.
     if (opts_.device.isEmpty()) {
@@ -109,7 +109,7 @@ bool Startup::FormShow()
     if (settings_.index(Ctl::cbCPU) < 0)
         settings_.setIndex(Ctl::cbCPU, 2);
     settings_.setNumber(Ctl::edRTATimes, 30);
-    const startup::Prepared prepared = startup::prepareSession(s);
+    const startup::Prepared prepared = startup::prepareSession(state_, s);
     if (!prepared.ok) {
         message(s.Idioma == "PT" ? QMessageBox::Warning : QMessageBox::Information, prepared.message);
         return false;

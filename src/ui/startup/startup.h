@@ -10,6 +10,7 @@
 
 namespace qv {
 class Settings;
+struct RunState;
 }
 
 namespace qv::ui {
@@ -34,7 +35,8 @@ struct StartupOptions {
 class Startup : public QObject {
     Q_OBJECT
 public:
-    Startup(TfrmMain &window, Settings &settings, StartupOptions options, QObject *parent = nullptr);
+    // state: the engine's run state (window-show values, remembered tap areas).
+    Startup(TfrmMain &window, Settings &settings, RunState &state, StartupOptions options, QObject *parent = nullptr);
 
     // Runs the first show up to the device connect. False when the program must end (dialog
     // cancelled or failed, local database unusable); the reason was shown already.
@@ -55,6 +57,7 @@ private:
 
     TfrmMain &w_;
     Settings &settings_;
+    RunState &state_;
     StartupOptions opts_;
     QString profile_;
 };

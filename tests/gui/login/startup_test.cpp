@@ -41,7 +41,6 @@ protected:
     void TearDown() override
     {
         LocalDb::instance().close();
-        runState() = RunState{};
         dm() = saved;
         Translations::instance().setLanguage("EN");
         setTimeScale(1);
@@ -86,6 +85,7 @@ protected:
     QTemporaryDir tmp;
     QString savedDir;
     Tdm saved;
+    RunState state; // the engine's
     QStringList messages;
     int connects = 0;
 };
@@ -98,9 +98,9 @@ TEST_F(FirstShow, DeviceFromTheCommandLinePreparesTheSession)
     TfrmMain w(settings);
     StartupOptions o = options("9");
     o.device = "127.0.0.1:5565";
-    Startup st(w, settings, o);
-    runState().Stoped = false;
-    runState().ContadorPNG = 12;
+    Startup st(w, settings, state, o);
+    state.Stoped = false;
+    state.ContadorPNG = 12;
 
     EXPECT_TRUE(runToEnd(st));
     EXPECT_EQ(connects, 1);
@@ -111,9 +111,9 @@ TEST_F(FirstShow, DeviceFromTheCommandLinePreparesTheSession)
     EXPECT_TRUE(statusShows(w, "Initialized successfully."));
 
     // Run state, files and tables of the first show.
-    EXPECT_TRUE(runState().Stoped);
-    EXPECT_EQ(runState().ContadorPNG, 1);
-    EXPECT_EQ(runState().ImgDir, dataDir() + "img/");
+    EXPECT_TRUE(state.Stoped);
+    EXPECT_EQ(state.ContadorPNG, 1);
+    EXPECT_EQ(state.ImgDir, dataDir() + "img/");
     EXPECT_TRUE(QFile::exists(dataDir() + "img/config.txt"));
     EXPECT_TRUE(QFile::exists(dataDir() + "127.0.0.1-5565.db"));
     EXPECT_TRUE(LocalDb::instance().isOpen());
@@ -135,7 +135,7 @@ TEST_F(FirstShow, AndroidSevenLeavesStartDisabled)
     TfrmMain w(settings);
     StartupOptions o = options("7.1.2");
     o.device = "emulator-5554";
-    Startup st(w, settings, o);
+    Startup st(w, settings, state, o);
 
     EXPECT_FALSE(runToEnd(st));
     EXPECT_FALSE(w.startButton()->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(FirstShow, DialogCancelEndsAndManualEntryStarts)
         TfrmMain w(settings);
         StartupOptions o = options("9");
         o.execLogin = [](TfrmLogin &) { return int(QDialog::Rejected); };
-        Startup st(w, settings, o);
+        Startup st(w, settings, state, o);
         EXPECT_FALSE(st.FormShow());
         EXPECT_FALSE(LocalDb::instance().isOpen());
     }
@@ -164,7 +164,7 @@ TEST_F(FirstShow, DialogCancelEndsAndManualEntryStarts)
         dlg.btnLogin()->click();
         return dlg.result();
     };
-    Startup st(w, settings, o);
+    Startup st(w, settings, state, o);
     EXPECT_TRUE(runToEnd(st));
     EXPECT_EQ(dm().Dispositivo, "127.0.0.1:53000");
     EXPECT_EQ(w.windowTitle(), "Quorvantix " + Tdm::programVersion() + " 127.0.0.1:53000");
@@ -181,7 +181,7 @@ TEST_F(FirstShow, UnreadableDatabaseEndsWithTheMessage)
     TfrmMain w(settings);
     StartupOptions o = options("9");
     o.device = "127.0.0.1:5565";
-    Startup st(w, settings, o);
+    Startup st(w, settings, state, o);
     EXPECT_FALSE(st.FormShow());
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "Could not connect to database.\nCheck your internet and try again.");

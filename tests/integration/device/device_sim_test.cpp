@@ -1,5 +1,6 @@
 // The device layer against the simulated phone through the real adb: a private adb server on its
 // own port, HOME in a temporary folder; the simulator and the server are ended by pid and port.
+#include "device/adbcontroller.h"
 #include "device/adbrunner.h"
 #include "device/companion.h"
 #include "device/emulators.h"
@@ -75,14 +76,14 @@ protected:
                 break;
             QThread::msleep(100);
         }
-        runState() = RunState();
-        runState().Stoped = false;
+        state = RunState();
+        state.Stoped = false;
+        device.setAdb(adb);
         setTimeScale(0.01);
     }
     void TearDown() override
     {
         setTimeScale(1.0);
-        runState() = RunState();
         if (adbPort)
             Adb::runRaw({"-P", QString::number(adbPort), "kill-server"}, 10000);
         if (sim.state() != QProcess::NotRunning) {
@@ -100,13 +101,16 @@ protected:
     QProcess sim;
     quint16 simPort = 0, adbPort = 0;
     Adb adb;
+    AdbController device;
+    RunState state;
 };
 
 } // namespace
 
 TEST_F(DeviceOnSim, TapsDragsTextAndGameControlReachThePhone)
 {
-    Input input(adb);
+    Input input(state);
+    input.setController(&device);
     input.ClickADB(700, 670);
     EXPECT_TRUE(waitTrace([](const QJsonObject &o) {
         return o["event"] == "tap" && o["target"] == "battle" && o["x"].toInt() >= 700 && o["x"].toInt() <= 709;
@@ -125,11 +129,12 @@ TEST_F(DeviceOnSim, TapsDragsTextAndGameControlReachThePhone)
     for (const QJsonObject &o : traceFile.ofKind("command"))
         EXPECT_NE(o["argv"].toArray().first().toString(), "reboot");
 
-    GameControl game(adb);
-    runState().Stoped = true; // close without waiting for a home-screen picture
+    GameControl game(state);
+    game.setController(&device);
+    state.Stoped = true; // close without waiting for a home-screen picture
     game.FechaSW();
     EXPECT_TRUE(waitTrace([](const QJsonObject &o) { return o["event"] == "screen" && o["name"] == "home"; }));
-    runState().Stoped = false;
+    state.Stoped = false;
     EXPECT_TRUE(game.ExecutaSW());
     // The game shows again after the home screen.
     bool afterHome = false;

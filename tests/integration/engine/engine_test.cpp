@@ -349,7 +349,7 @@ TEST_F(EngineRun, RewardPopUpsAndTheRepeatBattleTickBox)
      "elements": [{"template": "RepeatBattlex30Checked.bmp", "in": [999, 439, 1014, 456]}],
      "taps": [{"name": "x30-box", "rect": [1005, 450, 1035, 480], "goto": "stage"}]})");
     startWith(json, 0.01);
-    qv::runState().Stoped = false;
+    bot->state().Stoped = false;
     bot->capture();
     EXPECT_TRUE(qv::ReceberRecompensa(*bot));
     ASSERT_TRUE(sim.waitTrace([](const QJsonObject &o) { return isTap(o, "reward-ok"); }, 10000));

@@ -78,14 +78,15 @@ TEST(ClickMode, MouseModeWithoutDesktopIsRefusedWithTheReason)
     QStringList told;
     UserPrompts prompts;
     prompts.inform = [&](const QString &t) { told << t; };
-    runState().UsarMouse = true;
-    const ClickModeStart r = applyClickMode(ClickMode::Mouse, {}, at(12, 0), prompts, false, "no X11 here");
+    RunState state;
+    state.UsarMouse = true;
+    const ClickModeStart r = applyClickMode(state, ClickMode::Mouse, {}, at(12, 0), prompts, false, "no X11 here");
     EXPECT_FALSE(r.start);
-    EXPECT_FALSE(runState().UsarMouse);
+    EXPECT_FALSE(state.UsarMouse);
     EXPECT_EQ(told, QStringList({"no X11 here"}));
 
     told.clear();
-    const ClickModeStart s = applyClickMode(ClickMode::AdbScheduled, {at(1, 0), at(7, 0)}, at(3, 0), prompts, false, "x");
+    const ClickModeStart s = applyClickMode(state, ClickMode::AdbScheduled, {at(1, 0), at(7, 0)}, at(3, 0), prompts, false, "x");
     EXPECT_FALSE(s.start);
     EXPECT_EQ(told, QStringList({ListaTraducao(329)}));
 }

@@ -1,11 +1,13 @@
 #include "fakes.h"
 
+#include "device/adbcontroller.h"
 #include "device/adbrunner.h"
 #include "device/devicestatus.h"
 #include "device/emulators.h"
 #include "core/runstate.h"
 #include "core/timescale.h"
 #include "core/translations.h"
+#include "support/fakescreen.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -216,25 +218,27 @@ TEST(Game, StartAndClose)
 {
     qvtest::FakeAdb fake;
     setTimeScale(0.0001);
-    runState() = RunState();
-    runState().Stoped = false;
-    GameControl game(Adb("15555", "emulator-5554"));
+    RunState state;
+    state.Stoped = false;
+    AdbController device(Adb("15555", "emulator-5554"));
+    GameControl game(state);
+    game.setController(&device);
     EXPECT_TRUE(game.ExecutaSW());
     ASSERT_EQ(fake.calls().size(), 1);
     EXPECT_EQ(fake.calls()[0].last(), "monkey -p " + QString(kGamePackage) + " -c android.intent.category.LAUNCHER 1");
 
-    int captures = 0;
-    game.setCapture([&] { ++captures; });
+    qvtest::FakeScreen screen;
+    game.setFinder(&screen);
     int found = 0;
     QStringList names;
-    game.setFinder([&](const QString &n, int, const QRect &) {
+    screen.onLocate = [&](const QString &n) {
         names << n;
         return found && names.size() >= found ? QPoint(3, 3) : QPoint();
-    });
+    };
     fake.clear();
     game.FechaSW(); // the home screen never shows
     EXPECT_EQ(game.lastCloseRounds(), 30);
-    EXPECT_EQ(captures, 30);
+    EXPECT_EQ(screen.captures, 30);
     EXPECT_EQ(fake.calls().value(0).last(), "am force-stop " + QString(kGamePackage));
     EXPECT_EQ(names.mid(0, 5), QStringList({"BS5-TelaInicial.bmp", "BS5-TelaInicialb.bmp", "BS5-TelaInicialc.bmp",
                                              "BS-TelaInicial.bmp", "BS5-TelaIniciald.bmp"}));
@@ -244,10 +248,10 @@ TEST(Game, StartAndClose)
     game.FechaSW();
     EXPECT_EQ(game.lastCloseRounds(), 3);
 
-    runState().Stoped = true;
+    state.Stoped = true;
     game.FechaSW();
     EXPECT_EQ(game.lastCloseRounds(), 0);
-    runState().Stoped = false;
+    state.Stoped = false;
 
     // Close the emulator with the game: power off, unless on the Reroll page.
     fake.clear();
@@ -261,5 +265,4 @@ TEST(Game, StartAndClose)
     game.FechaSW();
     EXPECT_EQ(fake.calls().value(0).last(), "am force-stop " + QString(kGamePackage));
     setTimeScale(1.0);
-    runState() = RunState();
 }

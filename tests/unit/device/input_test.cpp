@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include "device/adbcontroller.h"
 #include "device/companion.h"
 #include "device/devicestatus.h"
 #include "device/input.h"
@@ -7,6 +8,8 @@
 #include "core/runstate.h"
 #include "core/timescale.h"
 #include "core/translations.h"
+
+#include "support/fakescreen.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -21,22 +24,17 @@ struct InputFixture : ::testing::Test {
     void SetUp() override
     {
         setTimeScale(0.001);
-        RunState &rs = runState();
-        rs = RunState();
-        rs.Stoped = false;
+        state.Stoped = false;
+        input.setController(&device);
         desk.wins = {{7, "BlueStacks App Player"}};
         desk.rects[7] = QRect(0, 0, 1280, 720);
         input.setDesktop(&desk);
         input.seed(42);
     }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        runState() = RunState();
-    }
+    void TearDown() override { setTimeScale(1.0); }
     void mouseMode(const MouseGeometry &g)
     {
-        runState().UsarMouse = true;
+        state.UsarMouse = true;
         input.setGeometry(g);
     }
     QList<QPoint> moves() const
@@ -52,7 +50,9 @@ struct InputFixture : ::testing::Test {
 
     qvtest::FakeAdb fake;
     qvtest::FakeDesktop desk;
-    Input input{Adb("15555", "emulator-5554")};
+    RunState state;
+    AdbController device{Adb("15555", "emulator-5554")};
+    Input input{state};
 };
 
 MouseGeometry fullSize() { return geometryFromRect(7, QRect(0, 0, 1280, 720)); }
@@ -105,27 +105,27 @@ TEST_F(InputFixture, AdbTapIsAShortSwipeOnOnePointWithinRange)
 
 TEST_F(InputFixture, GuardsAndIdleCounter)
 {
-    runState().TempoParado = 40;
-    runState().Stoped = true;
+    state.TempoParado = 40;
+    state.Stoped = true;
     input.ClicaMouse(100, 100);
     input.ClicaMouseFixo(100, 100);
-    runState().Stoped = false;
+    state.Stoped = false;
     input.ClicaMouseSimples(0, 0);
     EXPECT_TRUE(fake.calls().isEmpty());
-    EXPECT_EQ(runState().TempoParado, 40);
+    EXPECT_EQ(state.TempoParado, 40);
 
-    runState().ADBErro = true; // taps and drags wait until the capture works again
+    state.ADBErro = true; // taps and drags wait until the capture works again
     input.ClickADB(10, 10);
     input.ArrastarADB(1, 1, 2, 2);
     EXPECT_TRUE(fake.calls().isEmpty());
 
-    runState().ADBErro = false;
+    state.ADBErro = false;
     input.ClickADB(10, 10);
     EXPECT_EQ(fake.calls().size(), 1);
-    EXPECT_EQ(runState().TempoParado, 0);
-    runState().TempoParado = 9;
+    EXPECT_EQ(state.TempoParado, 0);
+    state.TempoParado = 9;
     input.ArrastarADB(1, 1, 2, 2);
-    EXPECT_EQ(runState().TempoParado, 0);
+    EXPECT_EQ(state.TempoParado, 0);
 }
 
 TEST_F(InputFixture, AdbDragKeepsOneOffsetForBothEnds)
@@ -178,11 +178,11 @@ TEST_F(InputFixture, MouseModeWithoutWindowSendsNothing)
 TEST_F(InputFixture, TemplateTapStaysInsideTheTemplateEvenWithoutSize)
 {
     mouseMode(fullSize());
-    int captures = 0;
-    input.setCapture([&] { ++captures; });
-    runState().FatorX = 0; // after a failed whole-screen search
-    runState().FatorY = 0;
-    runState().UltimaImagem = "SW-Batalha.bmp";
+    qvtest::FakeScreen screen;
+    input.setFinder(&screen);
+    state.FatorX = 0; // after a failed whole-screen search
+    state.FatorY = 0;
+    state.UltimaImagem = "SW-Batalha.bmp";
     QSignalSpy labels(&input, &Input::tapped);
     for (int i = 0; i < 30; ++i)
         input.ClicaMouse(677, 665);
@@ -191,26 +191,26 @@ TEST_F(InputFixture, TemplateTapStaysInsideTheTemplateEvenWithoutSize)
         EXPECT_TRUE(p.y() >= 665 && p.y() <= 674) << p.y();
     }
     EXPECT_EQ(moves().size(), 30);
-    EXPECT_EQ(captures, 30);
+    EXPECT_EQ(screen.captures, 30);
     EXPECT_TRUE(labels.first().first().toString().endsWith("-SW-Batalha.bmp"));
-    EXPECT_EQ(runState().UltimaImagem, "SemImagem.bmp");
+    EXPECT_EQ(state.UltimaImagem, "SemImagem.bmp");
 }
 
 TEST_F(InputFixture, RememberedTapArea)
 {
     mouseMode(fullSize());
     const QString name = "Arena-Refresh.bmp";
-    runState().lista = {QString("other.bmp").leftJustified(50) + "####1####1####2####2",
+    state.lista = {QString("other.bmp").leftJustified(50) + "####1####1####2####2",
                         name.toUpper().leftJustified(50) + "##100##200##300##400"};
-    EXPECT_EQ(rememberedTapArea(runState().lista, name), QRect(QPoint(100, 200), QPoint(300, 400)));
+    EXPECT_EQ(rememberedTapArea(state.lista, name), QRect(QPoint(100, 200), QPoint(300, 400)));
     EXPECT_FALSE(rememberedTapArea({name.leftJustified(50) + "##1x0##200##300##400"}, name));
     for (int i = 0; i < 20; ++i) {
-        runState().UltimaImagem = name;
+        state.UltimaImagem = name;
         input.ClicaMouseSimples(5, 5);
     }
     for (const QPoint &p : moves())
         EXPECT_TRUE(p.x() >= 100 && p.x() < 300 && p.y() >= 200 && p.y() < 400) << p.x() << "," << p.y();
-    EXPECT_EQ(runState().UltimaImagem, "SemImagem.bmp");
+    EXPECT_EQ(state.UltimaImagem, "SemImagem.bmp");
 
     desk.events.clear();
     input.ClicaMouseSimples(5, 5); // no remembered name: inside the 10 x 10 box
@@ -227,7 +227,7 @@ TEST_F(InputFixture, CompanionModeSendsLines)
         QTcpSocket *s = server.nextPendingConnection();
         QObject::connect(s, &QTcpSocket::readyRead, [&, s] { received += s->readAll(); });
     });
-    Companion companion(input.adb(), server.serverPort());
+    Companion companion(device.adb(), server.serverPort());
     input.setCompanion(&companion);
     input.setClickMode(ClickMode::Companion);
     input.ClickADB(100, 200);
@@ -243,7 +243,7 @@ TEST_F(InputFixture, CompanionModeSendsLines)
     EXPECT_TRUE(w[5].toInt() >= 300 && w[5].toInt() <= 499);
 
     server.close();
-    Companion nobody(input.adb(), server.serverPort());
+    Companion nobody(device.adb(), server.serverPort());
     EXPECT_FALSE(nobody.EnviarComandoTCP("tap 1 1"));
     EXPECT_FALSE(nobody.lastError().isEmpty());
 }
@@ -251,7 +251,7 @@ TEST_F(InputFixture, CompanionModeSendsLines)
 TEST_F(InputFixture, CompanionStartCommands)
 {
     qputenv("FAKE_ADB_OUT", "package:com.example.androidtouchservice\n    versionName=2.0\n");
-    Companion companion(input.adb(), 19876);
+    Companion companion(device.adb(), 19876);
     EXPECT_EQ(companion.StartVedirEvedudi(), "");
     const QList<QStringList> calls = fake.calls();
     QStringList tails;
@@ -282,11 +282,11 @@ TEST_F(InputFixture, HumanisedPauses)
     input.HumanizarTempo();
     EXPECT_EQ(status.count(), 0);
     input.setHumanization(true);
-    runState().TempoParado = 12;
+    state.TempoParado = 12;
     input.HumanizarTempoDim();
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.first().first().toString(), Translations::instance().text(170));
-    EXPECT_EQ(runState().TempoParado, 0);
+    EXPECT_EQ(state.TempoParado, 0);
     for (int i = 0; i < 200; ++i) {
         const int r = input.Random(2500);
         ASSERT_TRUE(r >= 0 && r < 2500);
@@ -297,21 +297,19 @@ TEST_F(InputFixture, HumanisedPauses)
 
 TEST_F(InputFixture, MapScroll)
 {
-    QStringList searched;
     int round = 0;
-    int captures = 0;
-    input.setCapture([&] { ++captures; });
-    input.setFinder([&](const QString &name, int, const QRect &) -> QPoint {
-        searched << name;
+    qvtest::FakeScreen screen;
+    screen.onLocate = [&](const QString &name) -> QPoint {
         if (name == "Back-MAP.bmp")
             return {1180, 640};
         if (name == "Mapa-LadoDireito.bmp")
             return ++round == 3 ? QPoint(1090, 110) : QPoint();
         return {};
-    });
+    };
+    input.setFinder(&screen);
     EXPECT_TRUE(input.ArrastarTela("D"));
     EXPECT_EQ(fake.calls().size(), 3);
-    EXPECT_EQ(captures, 3);
+    EXPECT_EQ(screen.captures, 3);
     for (const QStringList &c : fake.calls()) {
         const QStringList w = c.last().split(' ');
         EXPECT_GE(w[2].toInt(), 1000);
@@ -322,7 +320,8 @@ TEST_F(InputFixture, MapScroll)
     EXPECT_FALSE(input.ArrastarTela("E")); // never reaches the left side
     EXPECT_EQ(fake.calls().size(), 10);
 
-    input.setFinder([](const QString &, int, const QRect &) { return QPoint(); });
+    qvtest::FakeScreen blank;
+    input.setFinder(&blank);
     fake.clear();
     EXPECT_FALSE(input.ArrastarTela("D")); // not on the map
     EXPECT_TRUE(fake.calls().isEmpty());

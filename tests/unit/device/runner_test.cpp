@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include "device/adbcontroller.h"
 #include "device/adbrunner.h"
 #include "device/input.h"
 #include "platform/launchers.h"
@@ -20,7 +21,10 @@ TEST(AdbRunner, CommandShapesReachAdbExactly)
     setTimeScale(0.001);
     const Adb adb("15555", "127.0.0.1:5555");
     EXPECT_TRUE(ExecuteAndWaitServer(adb, {"connect", "127.0.0.1:5555"}));
-    Input input(adb);
+    RunState state;
+    AdbController device(adb);
+    Input input(state);
+    input.setController(&device);
     input.KeyEventADB(111);
     input.InputTextADB("it's a; reboot -p");
     input.BackspaceADB();
@@ -52,12 +56,13 @@ TEST(AdbRunner, FailuresAreNotSuccess)
     // A command that never ends is stopped and bumps the screenshot file number.
     setWaitingRunnerTimeoutMs(300);
     qputenv("FAKE_ADB_SLEEP", "5");
-    const int before = runState().ContadorPNG;
+    RunState state;
+    const int before = state.ContadorPNG;
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(ExecuteAndWait(adb, {"shell", "sleep"}));
+    EXPECT_FALSE(ExecuteAndWait(adb, {"shell", "sleep"}, &state.ContadorPNG));
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(runState().ContadorPNG, before + 1);
+    EXPECT_EQ(state.ContadorPNG, before + 1);
     setWaitingRunnerTimeoutMs(kWaitingRunnerTimeoutMs);
     qunsetenv("FAKE_ADB_SLEEP");
 

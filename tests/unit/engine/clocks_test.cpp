@@ -36,7 +36,7 @@ TEST_F(BotClocks, ScheduledStopRaisesTheStopRequestAndScheduledStartSelectsThePa
     s.setChecked(Ctl::chkAgendamentoDesligar, true);
     s.setTime(Ctl::timeDesliga, QTime(6, 30));
     bot->tmHorarioProgramadoTimer();
-    EXPECT_TRUE(runState().PararQuorvantix);
+    EXPECT_TRUE(bot->state().PararQuorvantix);
 
     // Start at the next minute, on the Tasks page; with no click mode chosen Start only asks for
     // the Clicks page, which shows that Start was pressed.
@@ -59,14 +59,14 @@ TEST_F(BotClocks, HybridModeSwitchesBetweenMouseAndAdbAtItsHours)
     s.setIndex(Ctl::rgClicks, 3); // hybrid
     s.setTime(Ctl::tmDesligaADB, QTime(6, 30));
     s.setTime(Ctl::tmLigaADB, QTime(7, 0));
-    runState().UsarMouse = false;
+    bot->state().UsarMouse = false;
     bot->tmClickModeTimer();
-    EXPECT_TRUE(runState().UsarMouse);
+    EXPECT_TRUE(bot->state().UsarMouse);
 
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(7, 0, 20)));
     bot->tmClickModeTimer(); // the tick after an action is skipped
     bot->tmClickModeTimer();
-    EXPECT_FALSE(runState().UsarMouse);
+    EXPECT_FALSE(bot->state().UsarMouse);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ struct DispatcherTest : ::testing::Test {
         bot->setShutdownAction([this] { ++shutdowns; });
         bot->setShutdownCancel([] {});
         bot->setMonitorPower([this](bool off) { monitor << off; });
-        runState().Stoped = false;
+        bot->state().Stoped = false;
     }
     void TearDown() override { bot.reset(); }
     void addTask(int ordem, int modulo, QVariant sub, int qty)
@@ -78,14 +78,14 @@ TEST_F(DispatcherTest, TakesTheFirstTaskAppliesItToItsPageAndRemovesIt)
     addTask(100, ModEXP, 12, 50);   // Faimon, 50 runs
     addTask(0, ModArena, QVariant(), 2);
     bot->setActivePage(ModTasks);
-    runState().ModuloGuardado = ModTasks;
+    bot->state().ModuloGuardado = ModTasks;
 
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(bot->activePage(), ModArena);
     EXPECT_EQ(bot->settings().text(Ctl::edtRefilArena), "2");
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoArena"});
     EXPECT_EQ(bot->dispatcher().taskCount(), 1);
-    EXPECT_EQ(runState().ModuloGuardado, ModTasks) << "the Tasks page keeps taking the next row";
+    EXPECT_EQ(bot->state().ModuloGuardado, ModTasks) << "the Tasks page keeps taking the next row";
 
     bot->timers().setAllEnabled(false);
     bot->dispatcher().ProcessarTarefas();
@@ -101,10 +101,10 @@ TEST_F(DispatcherTest, TakesTheFirstTaskAppliesItToItsPageAndRemovesIt)
 TEST_F(DispatcherTest, ResumesTheSavedPageOnceThenFinishesOnAnEmptyList)
 {
     bot->setActivePage(ModDungeons);
-    runState().ModuloGuardado = ModDungeons;
+    bot->state().ModuloGuardado = ModDungeons;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoDungeon"});
-    EXPECT_EQ(runState().ModuloGuardado, ModNenhum);
+    EXPECT_EQ(bot->state().ModuloGuardado, ModNenhum);
     EXPECT_TRUE(jobs->calls.contains("world boss"));
 
     bot->timers().setAllEnabled(false);
@@ -119,31 +119,31 @@ TEST_F(DispatcherTest, ResumesTheSavedPageOnceThenFinishesOnAnEmptyList)
 TEST_F(DispatcherTest, ArenaTimeInterruptsAndSavesThePageOnlyOnce)
 {
     bot->setActivePage(ModBeasts);
-    runState().ModuloGuardado = ModNenhum;
-    runState().HoraArena = true;
+    bot->state().ModuloGuardado = ModNenhum;
+    bot->state().HoraArena = true;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_EQ(bot->activePage(), ModArena);
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoArena"});
-    EXPECT_EQ(runState().ModuloGuardado, ModBeasts);
-    EXPECT_FALSE(runState().HoraArena);
+    EXPECT_EQ(bot->state().ModuloGuardado, ModBeasts);
+    EXPECT_FALSE(bot->state().HoraArena);
     EXPECT_TRUE(jobs->calls.contains("arena clock"));
 }
 
 TEST_F(DispatcherTest, MagicShopRunsOnlyWhenItsUnitExists)
 {
     bot->setActivePage(ModDungeons);
-    runState().ModuloGuardado = ModDungeons;
-    runState().HoraMagicShop = true;
+    bot->state().ModuloGuardado = ModDungeons;
+    bot->state().HoraMagicShop = true;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_FALSE(jobs->calls.contains("shop 1"));
-    EXPECT_TRUE(runState().HoraMagicShop) << "a job that does not exist is not due, and not cleared either";
+    EXPECT_TRUE(bot->state().HoraMagicShop) << "a job that does not exist is not due, and not cleared either";
 
     jobs->magicShop = true;
     bot->timers().setAllEnabled(false);
-    runState().ModuloGuardado = ModDungeons;
+    bot->state().ModuloGuardado = ModDungeons;
     bot->dispatcher().ProcessarTarefas();
     EXPECT_TRUE(jobs->calls.contains("shop 1"));
-    EXPECT_FALSE(runState().HoraMagicShop);
+    EXPECT_FALSE(bot->state().HoraMagicShop);
     EXPECT_EQ(enabled(), QStringList{"tmCaminhoDungeon"});
 }
 
@@ -169,7 +169,7 @@ TEST_F(DispatcherTest, FinishChoices)
     bot->setActivePage(ModDungeons);
     bot->ActionStop();
     EXPECT_EQ(bot->phase(), RunPhase::StandBy);
-    EXPECT_TRUE(runState().Stoped);
+    EXPECT_TRUE(bot->state().Stoped);
     EXPECT_TRUE(bot->timers().isEnabled("tmStandBy"));
     const int interval = bot->timers().interval("tmStandBy");
     EXPECT_GE(interval, 7200000);
@@ -190,11 +190,11 @@ TEST_F(DispatcherTest, StartWithoutAClickModeOnlyAsksForTheClicksPage)
     int wanted = -1;
     QObject::connect(bot.get(), &Bot::settingsPageWanted, [&wanted](int page) { wanted = page; });
     bot->settings().setIndex(Ctl::rgClicks, -1);
-    runState().Stoped = true;
+    bot->state().Stoped = true;
     bot->start();
     EXPECT_EQ(wanted, int(CfgClicks));
     EXPECT_EQ(bot->phase(), RunPhase::Stopped);
-    EXPECT_TRUE(runState().Stoped);
+    EXPECT_TRUE(bot->state().Stoped);
     EXPECT_TRUE(enabled().isEmpty());
 }
 
@@ -213,17 +213,17 @@ TEST(ActivityRegistry, EveryActivityTimerHasAUnitAndUnbuiltOnesArePlaceholders)
 TEST_F(DispatcherTest, TheFirstWatchdogTickAfterATapOnlyCounts)
 {
     bot->setActivePage(ModDungeons);
-    runState().TempoParado = 0;
-    runState().TempoExecucao = 100;
+    bot->state().TempoParado = 0;
+    bot->state().TempoExecucao = 100;
     bot->timers().enable("tmErros");
     bot->timers().disable("tmMain");
     bot->watchdog().tmErrosTimer();
-    EXPECT_EQ(runState().TempoParado, 20);
-    EXPECT_EQ(runState().TempoExecucao, 120);
+    EXPECT_EQ(bot->state().TempoParado, 20);
+    EXPECT_EQ(bot->state().TempoExecucao, 120);
     EXPECT_EQ(enabled(), QStringList{"tmErros"});
 
     // From the second tick on the watchdog works only while a run is on; stopped, it stays off.
     bot->watchdog().tmErrosTimer();
-    EXPECT_EQ(runState().TempoParado, 40);
+    EXPECT_EQ(bot->state().TempoParado, 40);
     EXPECT_TRUE(enabled().isEmpty());
 }

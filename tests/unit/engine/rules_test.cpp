@@ -24,10 +24,12 @@ struct FakeEnv : RuleEnv {
     {
         return QString::fromLatin1(s.file) + (s.whole() ? QString() : QStringLiteral("@%1,%2").arg(s.area.x()).arg(s.area.y()));
     }
-    QPoint find(const TemplateSearch &s) override
+    Match find(const TemplateSearch &s) override
     {
         log << "find " + key(s);
-        return shown.value(key(s), shown.value(QString::fromLatin1(s.file)));
+        Match m;
+        m.pos = shown.value(key(s), shown.value(QString::fromLatin1(s.file)));
+        return m;
     }
     void tapFound(const QPoint &p) override { log << QStringLiteral("tap found %1,%2").arg(p.x()).arg(p.y()); }
     void tapFixed(int x, int y) override { log << QStringLiteral("tap %1,%2").arg(x).arg(y); }

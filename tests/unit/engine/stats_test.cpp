@@ -105,7 +105,7 @@ protected:
         Translations::instance().setLanguage("EN");
         QLocale::setDefault(QLocale::c());
         Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(10, 0, 0)));
-        setCurrentCounters({});
+        counters = {};
         ctx.deviceFile = "emulator-5554";
         ctx.tabCaption = "Dungeons";
         ctx.choiceText = "Giant's Keep";
@@ -114,7 +114,7 @@ protected:
     {
         Clock::reset();
         QLocale::setDefault(QLocale::system());
-        setCurrentCounters({});
+        counters = {};
     }
     QString fileText() const
     {
@@ -125,7 +125,8 @@ protected:
     QTemporaryDir dir;
     Timers timers;
     StatusContext ctx;
-    StatusBook book{&timers, [this] { return ctx; }};
+    StatCounters counters;
+    StatusBook book{counters, &timers, [this] { return ctx; }};
 };
 
 TEST_F(StatusBookTest, SavesAppendBlocksToTheDaysFile)
@@ -137,7 +138,7 @@ TEST_F(StatusBookTest, SavesAppendBlocksToTheDaysFile)
     c.RunaVend = 1;
     c.Vitoria = 2;
     c.Derrota = 1;
-    setCurrentCounters(c);
+    counters = c;
     book.setTempo(65);
     book.AtualizarStatus();
     Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(11, 5, 0)));
@@ -164,7 +165,7 @@ TEST_F(StatusBookTest, PowerUpBlockHasNoTaskLineAndEmptyCountersWriteNothing)
 
     StatCounters c;
     c.Grinds = 1;
-    setCurrentCounters(c);
+    counters = c;
     book.AtualizarStatus();
     ASSERT_TRUE(book.SalvaStatus());
     EXPECT_TRUE(fileText().startsWith("Start: "));
@@ -178,7 +179,7 @@ TEST_F(StatusBookTest, ArenaWithoutItsOwnStatisticsOnlyStopsTheClock)
     ctx.activeTab = 7;
     StatCounters c;
     c.Vitoria = 9;
-    setCurrentCounters(c);
+    counters = c;
     book.AtualizarStatus();
     EXPECT_EQ(book.panel(), before);
     EXPECT_FALSE(timers.isEnabled("tmCalculaMinutos"));
@@ -213,11 +214,11 @@ TEST_F(StatusBookTest, PanelResetWhileStoppedLeavesTheClockStopped)
 {
     StatCounters c;
     c.Vitoria = 4;
-    setCurrentCounters(c);
+    counters = c;
     book.setTempo(30);
     timers.disable("tmCalculaMinutos");
     book.resetFromPanel();
-    EXPECT_EQ(currentCounters().total(), 0);
+    EXPECT_EQ(counters.total(), 0);
     EXPECT_EQ(book.Tempo(), 0);
     EXPECT_FALSE(timers.isEnabled("tmCalculaMinutos"));
 
@@ -231,7 +232,7 @@ TEST_F(StatusBookTest, RerollStageIsKeptInTheGeneralCounter)
     ctx.activeTab = 10;
     ctx.FReroll = 7;
     book.AtualizarStatus();
-    EXPECT_EQ(currentCounters().VarGeral, 7);
+    EXPECT_EQ(counters.VarGeral, 7);
     EXPECT_EQ(book.panel().mid(1), (QStringList{"Step : 7/9", "Scenario : 7"}));
 }
 
@@ -244,7 +245,7 @@ TEST_F(StatusBookTest, UnwritableFolderIsReportedNotHidden)
     blocker.close();
     StatCounters c;
     c.Vitoria = 1;
-    setCurrentCounters(c);
+    counters = c;
     EXPECT_FALSE(book.SalvaStatus());
     EXPECT_FALSE(book.lastError().isEmpty());
 }

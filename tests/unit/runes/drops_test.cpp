@@ -8,6 +8,7 @@
 #include "settings/tdm.h"
 #include "core/clock.h"
 #include "unit/runes/filter_fixture.h"
+#include "support/fakescreen.h"
 #include "vision/pictures.h"
 
 #include <QDir>
@@ -81,6 +82,15 @@ namespace {
 // opens. Every template name shows at a point of its own, so a tap tells what was clicked.
 class FakeGame {
 public:
+    FakeGame()
+    {
+        view.onFind = [this](const TemplateSearch &t) { return find(t); };
+        view.onTapFound = [this](const QPoint &p) { tapFound(p); };
+        view.onTapFixed = [this](int x, int y) { tapFixed(x, y); };
+        view.onStopped = [this] { return stopped; };
+    }
+    FakeGame(const FakeGame &) = delete;
+
     enum class Kind { Empty, Rune, Sold, Grind };
     struct Item {
         Kind kind = Kind::Empty;
@@ -156,16 +166,10 @@ public:
 
     DropScreen screen()
     {
-        DropScreen s;
-        s.find = [this](const TemplateSearch &t) { return find(t); };
-        s.tapFound = [this](const QPoint &p) { tapFound(p); };
-        s.tapFixed = [this](int x, int y) { tapFixed(x, y); };
-        s.plainTap = [this](int x, int y) { taps << QString("plain %1,%2").arg(x).arg(y); };
+        DropScreen s(view);
+        s.tapSimple = [this](int x, int y) { taps << QString("plain %1,%2").arg(x).arg(y); };
         s.drag = [this](int, int, int, int) { ++drags; };
-        s.capture = [] {};
-        s.wait = [](int) {};
         s.waitAdb = [] {};
-        s.stopped = [this] { return stopped; };
         s.receberRecompensa = [] { return false; };
         s.screenshot = [this] {
             ++picturesAsked;
@@ -179,6 +183,7 @@ public:
     }
 
     QString single; // descriptor on the single-drop panel
+    qvtest::FakeScreen view;
 
 private:
     QPoint mark(const QString &f)
@@ -259,7 +264,6 @@ protected:
         addFilter(db, {{"Nome", "Spd: 2/4"}, {"Tipo11", 1}, {"Raridade3", 1}, {"Slot2", 1}, {"Star6", 1},
                        {"Main01", 1}, {"Subs5", 1}, {"Subs4", 1}, {"VSubs4", 5}, {"NumberGoodSubs", 1}});
         Clock::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));
-        RegraUsada().clear();
     }
     void TearDown() override { Clock::reset(); }
 
@@ -291,17 +295,17 @@ TEST_F(DropFlow, PictureNamesCarryTheKeepingFilter)
 {
     FakeGame game;
     DropHandler h(game.screen(), settings(), state);
-    RegraUsada() = cleanRuleName("Spd: 2/4");
+    state.RegraUsada = cleanRuleName("Spd: 2/4");
     const QString kept = h.ScreenShotRunes(true);
     EXPECT_EQ(QFileInfo(kept).fileName(), "07-03-2026 09-05-04Spd- 2-4.jpg");
     EXPECT_TRUE(QFileInfo(kept).absolutePath().endsWith("/Prints/emulator-5554/2026-3-7/Recebidas"));
-    EXPECT_TRUE(RegraUsada().isEmpty()); // cleared after a kept drop's picture
+    EXPECT_TRUE(state.RegraUsada.isEmpty()); // cleared after a kept drop's picture
 
-    RegraUsada() = "other";
+    state.RegraUsada = "other";
     const QString sold = h.ScreenShotRunes(false);
     EXPECT_EQ(QFileInfo(sold).fileName(), "07-03-2026 09-05-04.jpg");
     EXPECT_TRUE(QFileInfo(sold).absolutePath().endsWith("/Vendidas"));
-    EXPECT_EQ(RegraUsada(), "other"); // a sold drop's picture leaves it
+    EXPECT_EQ(state.RegraUsada, "other"); // a sold drop's picture leaves it
 }
 
 TEST_F(DropFlow, SingleBattleKeepSellAndUnconfirmedSale)
@@ -473,8 +477,9 @@ TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
     // A scripted raid list (while running): slot 1 a gem, slot 2 an event item, slot 3 empty.
     bool panel = false;
     QStringList taps;
-    DropScreen screen;
-    screen.find = [&](const TemplateSearch &t) -> QPoint {
+    qvtest::FakeScreen view;
+    DropScreen screen(view);
+    view.onFind = [&](const TemplateSearch &t) -> QPoint {
         const QString f = QString::fromLatin1(t.file);
         const QPoint tl = t.area.topLeft();
         if (panel)
@@ -487,13 +492,13 @@ TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
             return tl + QPoint(1, 1);
         return {};
     };
-    screen.tapFixed = [&](int x, int y) {
+    view.onTapFixed = [&](int x, int y) {
         taps << QString("%1,%2").arg(x).arg(y);
         panel = x == 980 && y == 241;
     };
     screen.verificaGrindGem = [] { return GrindGemVerdict{false, 2}; };
     DropHandler h(screen, settings(), state);
-    UltimoSlotUsado() = 0;
+    state.UltimoSlotUsado = 0;
 
     EXPECT_FALSE(h.VerificaItemEvento(1, SlotLayout::RaidRunning));
     EXPECT_TRUE(h.VerificaItemEvento(2, SlotLayout::RaidRunning));
@@ -501,7 +506,7 @@ TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
 
     EXPECT_TRUE(h.ProcessaFimAutoFarmRaid(1));
     EXPECT_EQ(state.Gems, 1);
-    EXPECT_EQ(UltimoSlotUsado(), 1);
+    EXPECT_EQ(state.UltimoSlotUsado, 1);
     EXPECT_EQ(taps, QStringList({"980,241", "856,172"}));
     EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(2)); // event item
     EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(3)); // empty
@@ -515,8 +520,9 @@ TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
     enum class Screen { List, Detail, PowerUp, Chosen, Result, Closed } at = Screen::List;
     QStringList taps;
     bool resultOkShown = true;
-    DropScreen screen;
-    screen.find = [&](const TemplateSearch &t) -> QPoint {
+    qvtest::FakeScreen view;
+    DropScreen screen(view);
+    view.onFind = [&](const TemplateSearch &t) -> QPoint {
         const QString f = QString::fromLatin1(t.file);
         const QPoint hit = t.area.isNull() ? QPoint(5, 5) : t.area.topLeft() + QPoint(1, 1);
         switch (at) {
@@ -534,7 +540,7 @@ TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
         }
         return {};
     };
-    screen.tapFixed = [&](int x, int y) {
+    view.onTapFixed = [&](int x, int y) {
         taps << QString("%1,%2").arg(x).arg(y);
         if (at == Screen::List && x == 852 && y == 295)
             at = Screen::Detail;
@@ -543,11 +549,11 @@ TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
         else if (at == Screen::Closed && x == 883 && y == 140)
             at = Screen::List;
     };
-    screen.plainTap = [&](int, int) {
+    screen.tapSimple = [&](int, int) {
         taps << "power-up";
         at = Screen::PowerUp;
     };
-    screen.tapFound = [&](const QPoint &p) {
+    view.onTapFound = [&](const QPoint &p) {
         if (at == Screen::Chosen && p == QPoint(429, 555)) {
             taps << "start";
             at = Screen::Result;
@@ -574,8 +580,10 @@ TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
 
 TEST_F(DropFlow, SettingsReadFromTheEngine)
 {
-    dm().setDevice("127.0.0.1:5555");
+    Tdm session;
+    session.setDevice("127.0.0.1:5555");
     Bot bot;
+    bot.setSession(session);
     Settings &set = bot.settings();
     set.setIndex(Ctl::rgFiltroRuna, 2);
     set.setIndex(Ctl::rgPrint, 1);

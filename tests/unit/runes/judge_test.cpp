@@ -264,12 +264,12 @@ TEST_F(FilterFiles, ProcessaFiltroRunaNamesTheRuleAndExplains)
     QVariantMap spd{{"Nome", "Spd: 2/4 \"best\""}, {"Tipo11", 1}, {"Raridade3", 1}, {"Slot2", 1}, {"Star6", 1},
                     {"Main01", 1}, {"MSubs5", 1}, {"Subs5", 1}, {"Subs4", 1}, {"VSubs4", 5}, {"NumberGoodSubs", 2}};
     addFilter(path, spd);
-    RegraUsada() = "before";
+    QString regraUsada = "before";
     DropJudgement j;
-    EXPECT_FALSE(ProcessaFiltroRuna(path, "d1", "Tipo11Raridade3Slot2Star6Main01Sub1504Sub2404", false, &j));
-    EXPECT_EQ(RegraUsada(), "before"); // unchanged when nothing accepts
-    EXPECT_TRUE(ProcessaFiltroRuna(path, "d1", "Tipo11Raridade3Slot2Star6Main01Sub1504Sub2407", false, &j));
-    EXPECT_EQ(RegraUsada(), "Spd- 2-4 -best-");
+    EXPECT_FALSE(ProcessaFiltroRuna(path, "d1", "Tipo11Raridade3Slot2Star6Main01Sub1504Sub2404", false, &j, &regraUsada));
+    EXPECT_EQ(regraUsada, "before"); // unchanged when nothing accepts
+    EXPECT_TRUE(ProcessaFiltroRuna(path, "d1", "Tipo11Raridade3Slot2Star6Main01Sub1504Sub2407", false, &j, &regraUsada));
+    EXPECT_EQ(regraUsada, "Spd- 2-4 -best-");
 
     const auto rows = *runefilter::loadFilterRows(path);
     const QString why = explainDrop("Tipo11Raridade3Slot2Star6Main01Sub1504Sub2404", rows, false);

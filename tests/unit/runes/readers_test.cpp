@@ -1,5 +1,6 @@
 // The OCR readers' rectangles, rules and descriptors, with scripted template hits and OCR reads.
 #include "fakeocr.h"
+#include "support/fakescreen.h"
 #include "runes/reading.h"
 #include "core/runstate.h"
 #include "core/translations.h"
@@ -19,6 +20,8 @@ struct FakeScreen {
     QList<QPoint> taps;
     QStringList statuses;
     int unreadable = 0;
+    bool testMode = false;
+    qvtest::FakeScreen view;
 
     static QString key(const char *file, const QRect &r) { return QString::fromUtf8(file) + "@" + FakeOcr::key(r); }
     void hit(const char *file, int x1, int y1, int x2, int y2, QPoint at = {})
@@ -27,12 +30,13 @@ struct FakeScreen {
     }
     qv::RuneScreen screen()
     {
-        qv::RuneScreen s;
-        s.find = [this](const qv::TemplateSearch &t) {
+        view.onFind = [this](const qv::TemplateSearch &t) {
             searched << key(t.file, t.area);
             return hits.value(key(t.file, t.area));
         };
-        s.tapFixed = [this](int x, int y) { taps << QPoint(x, y); };
+        view.onTapFixed = [this](int x, int y) { taps << QPoint(x, y); };
+        qv::RuneScreen s(view);
+        s.testMode = testMode;
         s.status = [this](const QString &t) { statuses << t; };
         s.unreadableTitle = [this] { ++unreadable; };
         return s;
@@ -43,7 +47,6 @@ class Readers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qv::runState().EhTeste = false;
         qv::Translations::instance().setLanguage("EN");
     }
 };
@@ -84,11 +87,10 @@ TEST_F(Readers, InventoryRuneWithUnreadableTitleKeepsTheFieldPositions)
     EXPECT_EQ(reader.RastreiaRunaInventario(), "Tipo11RaridadeXSlot0Star5Main02");
     EXPECT_EQ(fs.unreadable, 1);
 
-    qv::runState().EhTeste = true; // no debug picture in test mode
+    fs.testMode = true; // no debug picture in test mode
     FakeOcr again;
     qv::RuneReader(fs.screen(), again).RastreiaRunaInventario();
     EXPECT_EQ(fs.unreadable, 1);
-    qv::runState().EhTeste = false;
 }
 
 TEST_F(Readers, InventoryStarGradeAsANumber)

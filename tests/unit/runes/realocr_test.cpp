@@ -3,7 +3,7 @@
 #include "runes/ocr.h"
 #include "runes/reading.h"
 #include "runes/vocabulary.h"
-#include "core/runstate.h"
+#include "support/fakescreen.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -57,22 +57,15 @@ QImage inventoryPanel(const InventoryRune &r)
 class RealOcr : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(qv::OcrEngine::instance().initialize()) << qv::OcrEngine::instance().lastError().toStdString(); }
-    void SetUp() override
-    {
-        saved = qv::runState();
-        qv::runState().Stoped = false;
-        qv::runState().EhTeste = true;
-    }
-    void TearDown() override { qv::runState() = saved; }
     qv::RuneReader reader(const QImage &shot)
     {
-        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; });
-        qv::RuneScreen s;
-        s.find = [](const qv::TemplateSearch &) { return QPoint(); }; // no templates here: text only
+        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; }, [] { return false; });
+        qv::RuneScreen s(noTemplates); // no templates here: text only
+        s.testMode = true;
         return qv::RuneReader(s, *ocr);
     }
     std::unique_ptr<qv::ScreenOcr> ocr;
-    qv::RunState saved;
+    qvtest::FakeScreen noTemplates;
 };
 
 } // namespace
@@ -121,8 +114,7 @@ TEST_F(RealOcr, EngineRecognisesOffTheCallingThread)
     EXPECT_EQ(qv::TipoSub(e.recognize(line).text), 8);
 
     // A stop returns at once with nothing read.
-    qv::runState().Stoped = true;
-    EXPECT_FALSE(e.recognize(line).done);
+    EXPECT_FALSE(e.recognize(line, 10000, [] { return true; }).done);
 }
 
 TEST_F(RealOcr, RepeatBattleListTitleInTheMarkersBand)
@@ -142,10 +134,12 @@ TEST_F(RealOcr, RepeatBattleListTitleInTheMarkersBand)
             p.fillRect(QRect(380, 130, 520, 300), kPanel);
             text(p, c.marker - 3, 143, 1283 - c.marker, 173, c.title, 20, kLegend, true, Qt::AlignCenter);
         }
-        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; });
-        qv::RuneScreen s;
+        ocr = std::make_unique<qv::ScreenOcr>([shot] { return shot; }, [] { return false; });
+        qvtest::FakeScreen markers;
+        qv::RuneScreen s(markers);
+        s.testMode = true;
         const int m = c.marker;
-        s.find = [m](const qv::TemplateSearch &t) {
+        markers.onFind = [m](const qv::TemplateSearch &t) {
             const QString f = QString::fromUtf8(t.file);
             if (f == "Runa-Raridade3.bmp")
                 return QPoint(870, 200);

@@ -5,6 +5,7 @@
 #include "activities/common/dropsteps.h"
 #include "core/runstate.h"
 #include "vision/vision.h"
+#include "support/fakescreen.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -34,19 +35,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = qv::runState();
-        qv::runState().ImgDir = dir.path() + "/";
-        qv::runState().Stoped = false;
-        qv::runState().EhTeste = false;
+        state.ImgDir = dir.path() + "/";
+        state.Stoped = false;
+        state.EhTeste = false;
+        view.onFind = [this](const qv::TemplateSearch &t) { return vision.search(t); };
         // Every picture the reader may look for exists, so "not found" is a real miss.
         for (const qv::ManifestEntry &e : qv::manifest())
             if (QString::fromUtf8(e.group).startsWith("Rune reading"))
                 noiseTemplate(e.search.file).save(dir.path() + "/" + e.search.file, "BMP");
-    }
-    void TearDown() override
-    {
-        qv::runState() = saved;
-        qv::vision().ImagemBS = QImage();
     }
     static QImage compose(const QList<Placed> &placed)
     {
@@ -62,8 +58,7 @@ protected:
     }
     QString read(const QList<Placed> &placed, qv::RuneScreen screen)
     {
-        qv::vision().ImagemBS = compose(placed);
-        screen.find = [](const qv::TemplateSearch &t) { return qv::vision().search(t); };
+        vision.ImagemBS = compose(placed);
         NoOcr none;
         return qv::RuneReader(screen, none).VerificaRuna();
     }
@@ -75,12 +70,14 @@ protected:
         }
     };
     QTemporaryDir dir;
-    qv::RunState saved;
+    qv::RunState state;
+    qv::Vision vision{state};
+    qvtest::FakeScreen view; // searches through the vision above
 };
 
-qv::RuneScreen screenFor(int page, bool crafting = false, int craftKind = 0, bool worldBoss = false)
+qv::RuneScreen screenFor(qv::Screen &screen, int page, bool crafting = false, int craftKind = 0, bool worldBoss = false)
 {
-    qv::RuneScreen s;
+    qv::RuneScreen s(screen);
     s.page = page;
     s.crafting = crafting;
     s.craftKind = craftKind;
@@ -121,22 +118,22 @@ TEST_F(TemplateReader, ReadsTheDropPanelOnEveryScreen)
     } cases[] = {
         {"dungeon drop",
          {{"RuneSlot4.bmp", 400, 250}, {"RunaLegend.bmp", 810, 250}, {"Runa6star.bmp", 390, 235}},
-         0, screenFor(0), "Tipo11Raridade3Slot4Star6Main04" + subs},
+         0, screenFor(view, 0), "Tipo11Raridade3Slot4Star6Main04" + subs},
         {"dimension hole: own slot and rarity pictures",
          {{"D-RuneSlot3.bmp", 400, 250}, {"D-RunaEpic.bmp", 570, 185}},
-         0, screenFor(6), "Tipo11Raridade2Slot3Star5Main04" + subs},
+         0, screenFor(view, 6), "Tipo11Raridade2Slot3Star5Main04" + subs},
         {"rift beasts: raid star, rarity found by the dimension family's second place",
          {{"RuneSlot1.bmp", 400, 250}, {"Runa-6Star-Raid.bmp", 390, 190}, {"D-RunaLegend.bmp", 806, 245}},
-         0, screenFor(3), "Tipo11Raridade3Slot1Star6Main04" + subs},
+         0, screenFor(view, 3), "Tipo11Raridade3Slot1Star6Main04" + subs},
         {"craft of an ancient rune: 45 px higher, dimension craft family",
          {{"D-RuneSlot6.bmp", 400, 250 - 45}, {"D-RunaRare.bmp", 770, 200}, {"Runa6star-UpRune.bmp", 390, 235}},
-         45, screenFor(0, true, 6), "Tipo11Raridade1Slot6Star6Main04" + subs},
+         45, screenFor(view, 0, true, 6), "Tipo11Raridade1Slot6Star6Main04" + subs},
         {"beast craft: beast family, second rectangle",
          {{"RuneSlot2.bmp", 400, 250 - 45}, {"RunaRareBeast.bmp", 825, 205}},
-         45, screenFor(0, true, 3), "Tipo11Raridade1Slot2Star5Main04" + subs},
+         45, screenFor(view, 0, true, 3), "Tipo11Raridade1Slot2Star5Main04" + subs},
         {"craft during the world boss: nothing moves",
          {{"RuneSlot5.bmp", 400, 250}, {"RunaEpicBeast.bmp", 825, 205}},
-         0, screenFor(0, true, 0, true), "Tipo11Raridade2Slot5Star5Main04" + subs},
+         0, screenFor(view, 0, true, 0, true), "Tipo11Raridade2Slot5Star5Main04" + subs},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(read(dropPanel(c.up) + c.extra, c.screen), c.expected) << c.name;
@@ -145,30 +142,32 @@ TEST_F(TemplateReader, ReadsTheDropPanelOnEveryScreen)
 
 TEST_F(TemplateReader, UnrecognisedFieldsGiveTheirMarks)
 {
-    EXPECT_EQ(read({}, screenFor(0)), "TipoXXRaridadeXSlotXStar5MainXX");
+    EXPECT_EQ(read({}, screenFor(view, 0)), "TipoXXRaridadeXSlotXStar5MainXX");
     // HP main stat without the percent mark is HP flat; the highest set code is tried first.
     EXPECT_EQ(read({{"Runa-NMain2.bmp", 510, 245}, {"Runa-NTipo23.bmp", 400, 505}, {"Runa-NTipo2.bmp", 500, 505}},
-                   screenFor(0)),
+                   screenFor(view, 0)),
               "Tipo23RaridadeXSlotXStar5Main09");
     // A shifted panel outside a craft is not found where the drop panel belongs.
-    EXPECT_EQ(read({{"Runa-NMain1.bmp", 510, 245 - 45}}, screenFor(0)), "TipoXXRaridadeXSlotXStar5MainXX");
+    EXPECT_EQ(read({{"Runa-NMain1.bmp", 510, 245 - 45}}, screenFor(view, 0)), "TipoXXRaridadeXSlotXStar5MainXX");
 }
 
 TEST_F(TemplateReader, EngineViewFollowsPageCraftAndWorldBoss)
 {
     qv::Bot bot;
+    bot.state().ImgDir = dir.path() + "/";
+    bot.state().Stoped = false;
     bot.setActivePage(6);
     bot.timers().setTag("tmCraft", 1);
-    qv::runState().ExecutandoWorldBoss = false;
+    bot.state().ExecutandoWorldBoss = false;
     qv::RuneScreen s = qv::runeScreenFor(bot);
     EXPECT_EQ(s.page, 6);
     EXPECT_TRUE(s.crafting);
     EXPECT_EQ(s.fatorBeast(), 45);
-    qv::runState().ExecutandoWorldBoss = true;
+    bot.state().ExecutandoWorldBoss = true;
     EXPECT_EQ(qv::runeScreenFor(bot).fatorBeast(), 0);
 
     bot.timers().setTag("tmCraft", 0);
-    qv::runState().ExecutandoWorldBoss = false;
+    bot.state().ExecutandoWorldBoss = false;
     QStringList shown;
     QObject::connect(&bot, &qv::Bot::statusText, [&](const QString &t) { shown << t; });
     qv::runeScreenFor(bot).status("x");

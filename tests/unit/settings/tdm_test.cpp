@@ -166,7 +166,7 @@ TEST_F(GameClocks, DatesCrossMidnightAndYear)
 
 TEST(RunStateReset, WindowShowValues)
 {
-    RunState &s = runState();
+    RunState s;
     s.Stoped = false;
     s.Starting = true;
     s.EhTeste = true;
@@ -179,7 +179,7 @@ TEST(RunStateReset, WindowShowValues)
     s.ContadorPNG = 40;
     s.lista = {"a"};
     s.Prepare = true;
-    resetRunStateAtWindowShow("/data/img/");
+    resetRunStateAtWindowShow(s, "/data/img/");
     EXPECT_TRUE(s.Stoped);
     EXPECT_FALSE(s.Starting);
     EXPECT_TRUE(s.EhTeste); // from the command line, kept

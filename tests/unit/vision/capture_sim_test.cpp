@@ -1,6 +1,7 @@
 // A real capture: the simulated phone through the real adb (a private server on its own port,
 // HOME in a temporary folder). Skipped where adb or the simulator is missing.
 #include "core/datadir.h"
+#include "device/adbcontroller.h"
 #include "core/runstate.h"
 #include "core/timescale.h"
 #include "vision/standin.h"
@@ -58,16 +59,15 @@ protected:
                 QThread::msleep(100);
         }
         ASSERT_TRUE(ready) << sim.readAllStandardError().constData();
-        runState() = RunState();
-        runState().Stoped = false;
-        runState().ImgDir = dir.filePath("img") + "/";
+        state.Stoped = false;
+        state.ImgDir = dir.filePath("img") + "/";
         setTimeScale(0.01);
-        v.setLink(CaptureLink::fromAdb(adb));
+        device.setAdb(adb);
+        v.setController(&device);
     }
     void TearDown() override
     {
         setTimeScale(1.0);
-        runState() = RunState();
         if (adbPort)
             Adb::runRaw({"-P", QString::number(adbPort), "kill-server"}, 10000);
         if (sim.state() != QProcess::NotRunning) {
@@ -82,7 +82,9 @@ protected:
     QProcess sim;
     quint16 simPort = 0, adbPort = 0;
     Adb adb;
-    Vision v;
+    AdbController device;
+    RunState state;
+    Vision v{state};
 };
 
 } // namespace
@@ -92,9 +94,9 @@ TEST_F(CaptureOnSim, ScreenshotArrivesWholeAndTheTemplateIsFoundInItsRectangle)
     v.CapturarTelaADB();
     ASSERT_FALSE(v.ImagemBS.isNull());
     EXPECT_EQ(v.ImagemBS.size(), QSize(1280, 720));
-    EXPECT_FALSE(runState().ADBErro);
+    EXPECT_FALSE(state.ADBErro);
     EXPECT_TRUE(found(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693)));
-    EXPECT_EQ(runState().UltimaImagem, "SW-Batalha.bmp");
+    EXPECT_EQ(state.UltimaImagem, "SW-Batalha.bmp");
 
     // The device goes away: no screenshot, the error flag, a status, and the searches answer nothing.
     sim.kill();
@@ -102,7 +104,7 @@ TEST_F(CaptureOnSim, ScreenshotArrivesWholeAndTheTemplateIsFoundInItsRectangle)
     QSignalSpy status(&v, &Vision::status);
     v.CapturarTelaADB();
     EXPECT_TRUE(v.ImagemBS.isNull());
-    EXPECT_TRUE(runState().ADBErro);
+    EXPECT_TRUE(state.ADBErro);
     EXPECT_GE(status.count(), 1);
     EXPECT_EQ(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693), QPoint(0, 0));
 }

@@ -3,7 +3,10 @@
 #include "core/datadir.h"
 #include "core/runstate.h"
 #include "core/timescale.h"
+#include "device/adbcontroller.h"
 #include "vision/vision.h"
+#include "support/fakecontroller.h"
+#include "unit/device/fakes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,8 +36,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         setDataDir(dir.path() + "/");
         QDir().mkpath(dir.path() + "/img");
-        RunState &rs = runState();
-        rs = RunState();
+        RunState &rs = state;
         rs.Stoped = false;
         rs.ImgDir = dir.path() + "/img/";
         setTimeScale(0.01);
@@ -60,7 +62,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    Vision v;
+    RunState state;
+    Vision v{state};
     QImage screen, button;
 };
 
@@ -68,7 +71,7 @@ protected:
 
 TEST_F(VisionTest, RectangleSearchSetsTheLastSearchGlobals)
 {
-    RunState &rs = runState();
+    RunState &rs = state;
     EXPECT_EQ(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693), QPoint(690, 670));
     EXPECT_EQ(rs.UltimaImagem, "SW-Batalha.bmp");
     EXPECT_EQ(rs.FatorX, 20);
@@ -86,7 +89,7 @@ TEST_F(VisionTest, RectangleSearchSetsTheLastSearchGlobals)
 
 TEST_F(VisionTest, WholeScreenSearchZeroesTheSizeFirst)
 {
-    RunState &rs = runState();
+    RunState &rs = state;
     rs.FatorX = rs.FatorY = 33;
     EXPECT_EQ(v.RastreiaPixel("SW-Batalha.bmp"), QPoint(690, 670));
     EXPECT_EQ(rs.FatorX, 20);
@@ -101,7 +104,7 @@ TEST_F(VisionTest, WholeScreenSearchZeroesTheSizeFirst)
 
 TEST_F(VisionTest, StoppedOrNoScreenshotAnswersNothingAndChangesNothing)
 {
-    RunState &rs = runState();
+    RunState &rs = state;
     rs.UltimaImagem = "Previous.bmp";
     rs.FatorX = 7;
     rs.Stoped = true;
@@ -137,7 +140,7 @@ TEST_F(VisionTest, MissingOrBrokenTemplateIsReportedOncePerNameAndNotFound)
 
     // A name that is a path is refused, never read.
     EXPECT_EQ(v.RastreiaPixel("../img/SW-Batalha.bmp"), QPoint(0, 0));
-    EXPECT_TRUE(Vision::templatePath("../x.bmp").isEmpty());
+    EXPECT_TRUE(v.templatePath("../x.bmp").isEmpty());
 }
 
 TEST_F(VisionTest, ChangedTemplateFileIsReloaded)
@@ -159,7 +162,7 @@ TEST_F(VisionTest, ChangedTemplateFileIsReloaded)
 
 TEST_F(VisionTest, TestModeSavesTheSearchedArea)
 {
-    runState().EhTeste = true;
+    state.EhTeste = true;
     v.setDeviceFileName("127.0.0.1-5555");
     v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693);
     const QImage part(dir.path() + "/ADB/127.0.0.1-5555parte.bmp");
@@ -169,11 +172,12 @@ TEST_F(VisionTest, TestModeSavesTheSearchedArea)
 
 TEST(TapAreas, LookupIsCaseInsensitiveOnTheLineStart)
 {
-    RunState &rs = runState();
+    RunState rs;
+    Vision v(rs);
     const QString line = QString("SW-Batalha.bmp").leftJustified(50, ' ') + "##680##668##750##690";
     rs.lista = QStringList{QString("Other.bmp").leftJustified(50, ' ') + "####1####2####3####4", line};
-    EXPECT_EQ(Vision::PesqImgHumanizada("sw-batalha.BMP"), line);
-    EXPECT_EQ(Vision::PesqImgHumanizada("Absent.bmp"), "");
+    EXPECT_EQ(v.PesqImgHumanizada("sw-batalha.BMP"), line);
+    EXPECT_EQ(v.PesqImgHumanizada("Absent.bmp"), "");
     EXPECT_EQ(tapAreaFromLine(line), searchRect(680, 668, 750, 690));
     // Columns that are not digits and '#' give no area instead of an error.
     EXPECT_EQ(tapAreaFromLine(QString("X.bmp").leftJustified(50, ' ') + "##6a0##668##750##690"), std::nullopt);
@@ -200,38 +204,56 @@ protected:
     void SetUp() override
     {
         VisionTest::SetUp();
-        CaptureLink link;
-        link.device = [this](const QStringList &args, int) {
-            deviceCalls << args.join(' ');
-            return answer;
-        };
-        link.server = [this](const QStringList &args, int) {
-            serverCalls << args.join(' ');
-            AdbResult r;
-            r.started = true;
-            r.exitCode = 0;
-            return r;
-        };
-        link.serial = "127.0.0.1:5555";
-        v.setLink(link);
-        answer.started = true;
-        answer.exitCode = 0;
+        v.setController(&device);
     }
-    AdbResult answer;
-    QStringList deviceCalls, serverCalls;
+    qvtest::FakeController device;
 };
 
 TEST_F(CaptureTest, GoodPictureBecomesTheScreenshot)
 {
-    answer.out = pngOf(screen.convertToFormat(QImage::Format_ARGB32));
+    device.frames = {screen.convertToFormat(QImage::Format_ARGB32)};
     v.ImagemBS = QImage();
     v.CapturarTelaADB();
-    EXPECT_EQ(deviceCalls, QStringList{"exec-out screencap -p"});
+    EXPECT_EQ(device.calls, QStringList{"screencap"});
     ASSERT_FALSE(v.ImagemBS.isNull());
     EXPECT_EQ(v.ImagemBS.format(), QImage::Format_RGB32);
     EXPECT_EQ(v.ImagemBS.pixel(690, 670), button.pixel(0, 0));
-    EXPECT_TRUE(serverCalls.isEmpty());
-    EXPECT_FALSE(runState().ADBErro);
+    EXPECT_FALSE(state.ADBErro);
+}
+
+// Screenshots follow the device's pictures one by one, and a search sees the newest.
+TEST_F(CaptureTest, EachCaptureShowsTheDevicesCurrentPicture)
+{
+    QImage empty = screen;
+    empty.fill(qRgb(30, 40, 50));
+    device.frames = {empty, screen};
+    v.CapturarTelaADB();
+    EXPECT_FALSE(found(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693)));
+    v.CapturarTelaADB();
+    EXPECT_EQ(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693), QPoint(690, 670));
+    EXPECT_EQ(device.captures, 2);
+    EXPECT_FALSE(device.calls.contains("reconnect"));
+}
+
+// The adb controller's side of a failed capture: the screenshot command, then this copy's server
+// restarted and the device attached again, exactly once.
+TEST(AdbCapture, FailedScreenshotRestartsTheServerAndReconnectsOnce)
+{
+    qvtest::FakeAdb fake;
+    setTimeScale(0.01);
+    qputenv("FAKE_ADB_OUT", "error: device offline");
+    RunState st;
+    AdbController device(Adb("15555", "127.0.0.1:5555"));
+    Vision v(st);
+    v.setController(&device);
+    v.CapturarTelaADB();
+    qunsetenv("FAKE_ADB_OUT");
+    setTimeScale(1.0);
+    EXPECT_TRUE(v.ImagemBS.isNull());
+    EXPECT_TRUE(st.ADBErro);
+    EXPECT_EQ(fake.calls(), (QList<QStringList>{{"-P", "15555", "-s", "127.0.0.1:5555", "exec-out", "screencap", "-p"},
+                                                {"-P", "15555", "kill-server"},
+                                                {"-P", "15555", "connect", "127.0.0.1:5555"}}));
 }
 
 TEST_F(CaptureTest, EveryKindOfFailureLeavesNoScreenshotAndRecoversOnce)
@@ -255,22 +277,17 @@ TEST_F(CaptureTest, EveryKindOfFailureLeavesNoScreenshotAndRecoversOnce)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        runState().ADBErro = false;
-        serverCalls.clear();
-        answer = AdbResult();
-        answer.started = c.started;
-        answer.timedOut = c.timedOut;
-        answer.exitCode = c.timedOut ? -1 : (c.err.isEmpty() ? 0 : 1);
-        answer.out = c.out;
-        answer.err = c.err;
+        state.ADBErro = false;
+        device.calls.clear();
+        device.answers = {qvtest::FakeController::failure(c.started, c.timedOut, c.out, c.err)};
         v.ImagemBS = screen;
         QSignalSpy status(&v, &Vision::status);
         v.CapturarTelaADB();
         EXPECT_TRUE(v.ImagemBS.isNull());
-        EXPECT_TRUE(runState().ADBErro);
+        EXPECT_TRUE(state.ADBErro);
         ASSERT_EQ(status.count(), 1);
         EXPECT_TRUE(status.at(0).at(0).toString().contains(c.statusMentions)) << status.at(0).at(0).toString().toStdString();
-        EXPECT_EQ(serverCalls, (QStringList{"kill-server", "connect 127.0.0.1:5555"}));
+        EXPECT_EQ(device.calls, (QStringList{"screencap", "reconnect"}));
         // and the next search answers nothing without touching the template
         EXPECT_EQ(v.RastreiaPixelConf("SW-Batalha.bmp", 30, 677, 665, 758, 693), QPoint(0, 0));
     }

@@ -2,6 +2,7 @@
 // tap points, the dungeon check's order, the refill allowance gate and the cost label.
 #include "activities/dungeons/dungeons.h"
 #include "activities/common/refill.h"
+#include "core/runstate.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -206,12 +207,13 @@ TEST(RefillCost, LabelBesideTheField)
 TEST(RefillSocialPoints, ArmedFromTheSettingAndSpentOnce)
 {
     Settings s;
-    resetSocialPointsClock();
+    RunState st;
+    resetSocialPointsClock(st);
     s.setChecked(Ctl::chkSocialPoints, true);
-    EXPECT_TRUE(useSocialPoints(s));
-    clearUseSocialPoints();
-    EXPECT_FALSE(useSocialPoints(s)) << "tried at most once per period";
-    resetSocialPointsClock();
+    EXPECT_TRUE(useSocialPoints(st, s));
+    clearUseSocialPoints(st);
+    EXPECT_FALSE(useSocialPoints(st, s)) << "tried at most once per period";
+    resetSocialPointsClock(st);
     s.setChecked(Ctl::chkSocialPoints, false);
-    EXPECT_FALSE(useSocialPoints(s));
+    EXPECT_FALSE(useSocialPoints(st, s));
 }
