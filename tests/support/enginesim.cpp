@@ -42,6 +42,10 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
     if (!f.open(QIODevice::WriteOnly) || f.write(scenarioJson) != scenarioJson.size())
         return fail(QStringLiteral("cannot write the scenario"));
     f.close();
+    // The shipped world files beside it, so a scenario built from the demo finds what it includes.
+    const QDir shipped(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios"));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.json")}, QDir::Files))
+        QFile::copy(shipped.filePath(name), dir_.filePath(QStringLiteral("scenarios/") + name));
 
     // adb keeps its keys and state under HOME: this test's own.
     qputenv("HOME", homeDir().toLocal8Bit());
