@@ -14,6 +14,7 @@ namespace qv {
 
 class Bot;
 class Settings;
+struct RunState;
 class Activity;
 
 enum class StepRole { Path, Run, Chest };

@@ -1,6 +1,7 @@
 // What the program knows of the dungeon unit: its tab, timers, searches and settings rules.
 #include "activities/dungeons/assets.h"
 #include "activities/dungeons/dungeons.h"
+#include "core/runstate.h"
 #include "engine/activity.h"
 
 namespace qv::activities {
