@@ -44,10 +44,8 @@ void buildManifest()
         registerSearches("Energy refill", refillSearches());
         registerSearches("Battle screens", rewardAndRepeatBoxSearches());
         registerSearches("Battle screens", battleTableSearches());
-        for (const DeviceSearch &d : deviceSearches()) {
-            const bool whole = d.x1 == 0 && d.y1 == 0 && d.x2 == 0 && d.y2 == 0;
-            registerSearches("Device", {TemplateSearch{d.file, d.tolerance, whole ? QRect() : searchRect(d.x1, d.y1, d.x2, d.y2)}});
-        }
+        for (const DeviceSearch &d : deviceSearches())
+            registerSearches("Device", {TemplateSearch{d.file, d.tolerance, d.area()}});
         registerRuneReadingSearches();
         registerDropSearches();
         for (const ActivityDescriptor *d : ActivityCatalog::instance().all())
