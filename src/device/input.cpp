@@ -173,7 +173,7 @@ bool Input::ArrastarTela(const QString &side)
     if (!finder_)
         return false;
     const auto found = [&](const DeviceSearch &s) {
-        const QPoint p = finder_->locate(QString::fromLatin1(s.file), s.tolerance, QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)));
+        const QPoint p = finder_->locate(QString::fromLatin1(s.file), s.tolerance, s.area());
         return p.x() > 0 && p.y() > 0 ? p : QPoint();
     };
     if (found(mapdrag::kBackMap).isNull())

@@ -26,6 +26,10 @@ struct DeviceSearch {
     const char *file;
     int tolerance;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    constexpr bool whole() const { return x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0; }
+    // The rectangle searched: right and bottom excluded, like every other search of the program
+    // (QRect(QPoint, QPoint) would take in one more column and row). Null for a whole picture.
+    constexpr QRect area() const { return whole() ? QRect() : QRect(x1, y1, x2 - x1, y2 - y1); }
 };
 
 // The map drag's landmarks.

@@ -138,44 +138,6 @@ bool afterFreezeEnds(Bot &bot)
     return true;
 }
 
-namespace {
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-} // namespace
-
-bool VerificaRepeatBattlex30(Bot &bot)
-{
-    const bool want = repeatX30Wanted(bot.settings().checked(Ctl::chkRepeatBattlex30), bot.state().ExecutandoDailyQuest);
-    const RepeatX30Variant &v = repeatX30Variant(bot.activePage());
-    // Looking for the box in the state that has to change: ticked when it must be off, and back.
-    const RectSearch &wrong = want ? v.unticked : v.ticked;
-    if (!hit(bot.find(toSearch(wrong))))
-        return false;
-    bot.tapFixed(v.tap.x, v.tap.y);
-    return true;
-}
-
-bool ReceberRecompensa(Bot &bot)
-{
-    for (const RewardRule &rule : rewardRules()) {
-        for (const RectSearch &s : rule.searches) {
-            const QPoint p = bot.find(toSearch(s));
-            if (!hit(p))
-                continue;
-            if (rule.clickFound)
-                bot.tapFound(p);
-            else
-                bot.tapFixed(rule.tap.x, rule.tap.y);
-            return true;
-        }
-    }
-    for (const RectSearch &s : rewardFallbackClicks()) {
-        const QPoint p = bot.find(toSearch(s));
-        if (hit(p))
-            bot.tapFound(p);
-    }
-    return false;
-}
-
 bool interruptPending(const Bot &bot, bool expFinishing)
 {
     const RunState &s = bot.state();

@@ -127,12 +127,6 @@ bool beginStep(Bot &bot, const QString &timerName, StepRole role, int statusKey 
 // The `AfterFreeze` test: clears it and answers true when the step must end without re-arming.
 bool afterFreezeEnds(Bot &bot);
 
-// "Repeat Battle x30" on a repeat-battle preparation screen: ticks or unticks the box to match the
-// setting (off while the daily quest drives the run). Returns true when it tapped.
-bool VerificaRepeatBattlex30(Bot &bot);
-// Dismisses one reward pop-up; true when one of the known pop-ups was recognised.
-bool ReceberRecompensa(Bot &bot);
-
 // The safe-point exit: true when an interruption is pending (arena, magic shop, scheduled stop,
 // or the EXP count used up when `expFinishing`), so the step leaves instead of replaying.
 bool interruptPending(const Bot &bot, bool expFinishing = false);

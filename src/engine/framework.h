@@ -1,6 +1,6 @@
 #pragma once
 // What the battle activities share: the activity of each tab with its timers, the screens that
-// end a battle, the reward pop-ups and the "x30" tick box, all as data. The activity units walk
+// end a battle, as data. The activity units walk
 // these tables; none of them copies a search.
 #include "vision/manifest.h"
 
@@ -86,30 +86,6 @@ struct BattleScreenRule {
 
 const QList<BattleScreenRule> &battleEndVocabulary();
 const BattleScreenRule &battleScreenRule(BattleScreen screen);
-
-// --- Reward pop-ups (`ReceberRecompensa`) -------------------------------------------------------
-
-struct RewardRule {
-    QList<RectSearch> searches; // alternatives, in order
-    bool clickFound;                // click the found template, else tap `tap`
-    GamePoint tap;
-};
-// The 28 pop-ups in the order they are tried; the first found is dismissed and ends the routine.
-const QList<RewardRule> &rewardRules();
-// Clicked when present when none of the above was found (the routine then answers false).
-const QList<RectSearch> &rewardFallbackClicks();
-
-// --- "Repeat Battle x30" tick box (`VerificaRepeatBattlex30`) ------------------------------------
-
-struct RepeatX30Variant {
-    RectSearch ticked;
-    RectSearch unticked;
-    GamePoint tap;
-};
-// Rift raid (tab 1) and beasts (tab 3) have their own variant; every other tab the common one.
-const RepeatX30Variant &repeatX30Variant(int tab);
-// The box must be ticked when the setting is on, except while the daily quest drives the run.
-bool repeatX30Wanted(bool chkRepeatBattlex30, bool ExecutandoDailyQuest);
 
 // Every search of the tables above, for the template manifest.
 QList<TemplateSearch> battleTableSearches();

@@ -1,7 +1,7 @@
 #pragma once
-// Named watchdog hooks: steps of the rule tables that belong to an activity (or to the steps the
-// activities share) rather than to the engine. The owner registers each one under its name at
-// start-up; the tables refer to it as hook("Name").
+// Named watchdog hooks and guards: steps and conditions of the rule tables that belong to an
+// activity (or to the steps the activities share) rather than to the engine. The owner registers
+// each one under its name at start-up; the tables refer to it as hook("Name") / guardNamed("Name").
 #include <QPoint>
 #include <functional>
 
@@ -17,5 +17,16 @@ using NamedRuleHook = std::function<bool(Bot &bot, const QPoint &lastHit)>;
 void registerRuleHook(const char *name, NamedRuleHook hook);
 // The hook of that name, or nullptr.
 const NamedRuleHook *findRuleHook(const char *name);
+// Carries out the hook of that name outside a rule (the start loop, a watchdog step); a name
+// nobody registered is said once in the log and does nothing. Returns what the hook returned.
+bool runRuleHook(const char *name, Bot &bot, const QPoint &at = QPoint());
+
+// Whether a rule is tried at all.
+using NamedRuleGuard = std::function<bool(Bot &bot)>;
+
+// Registers (or replaces) the guard of that name.
+void registerRuleGuard(const char *name, NamedRuleGuard guard);
+// The guard of that name, or nullptr.
+const NamedRuleGuard *findRuleGuard(const char *name);
 
 } // namespace qv

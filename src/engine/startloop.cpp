@@ -5,6 +5,7 @@
 #include "engine/activity.h"
 #include "engine/dispatcher.h"
 #include "engine/bot.h"
+#include "engine/rulehooks.h"
 #include "core/clock.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
@@ -172,7 +173,7 @@ void Bot::StartMain()
         }
         if (known)
             break;
-        VerificaRepeatBattlex30(*this);
+        runRuleHook("RepeatBattlex30", *this);
         if (activePage_ == ModReroll) {
             if (sees(kRerollArrow))
                 break;

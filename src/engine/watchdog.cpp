@@ -55,15 +55,24 @@ bool Watchdog::guard(RuleGuard g)
     const RunState &s = bot_.state();
     switch (g) {
     case RuleGuard::Always: return true;
-    case RuleGuard::Module1: return bot_.activePage() == ModRiftRaid;
-    case RuleGuard::Module10: return bot_.activePage() == ModReroll;
     case RuleGuard::UpdateSW: return s.UpdateSW;
-    case RuleGuard::ExpRunTagZero: return bot_.timers().tag(QStringLiteral("tmExpRun")) == 0;
     case RuleGuard::MainCheckDue:
         return (s.TempoParado % 40 == 0 && !s.HoraArena && !s.HoraMagicShop && !s.PararQuorvantix)
                || s.TempoParado > 59;
+    case RuleGuard::Named: return false; // through namedGuard
     }
     return false;
+}
+
+bool Watchdog::namedGuard(const char *name)
+{
+    const NamedRuleGuard *g = findRuleGuard(name);
+    if (!g) {
+        log::once(QStringLiteral("rule-guard:") + QLatin1String(name),
+                  QStringLiteral("No watchdog guard \"%1\" is registered; its rule is skipped").arg(QLatin1String(name)));
+        return false;
+    }
+    return (*g)(bot_);
 }
 
 void Watchdog::enableWatchdogs()
@@ -184,7 +193,7 @@ void Watchdog::tmMainTimer()
     }
 
     if (hit(find(screens::kAutoFarmRepeatBattle))) {
-        VerificaRepeatBattlex30(bot_);
+        runRuleHook("RepeatBattlex30", bot_);
         static const std::map<int, const char *> repeatRun{
             {ModDungeons, "tmDungeonRun"}, {ModBeasts, "tmBeastRun"}, {ModEXP, "tmExpRun"}, {ModDimension, "tmDimensionRun"}};
         const auto it = repeatRun.find(m);

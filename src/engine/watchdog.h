@@ -36,6 +36,7 @@ public:
     void wait(int ms) override;
     void capture() override;
     bool guard(RuleGuard g) override;
+    bool namedGuard(const char *name) override;
     bool hook(RuleHook h) override;
     bool namedHook(const char *name) override;
     bool stopped() const override;

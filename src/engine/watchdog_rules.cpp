@@ -31,8 +31,12 @@ bool applyRule(const ScreenRule &rule, RuleEnv &env, bool *applied)
         *applied = false;
     if (env.stopped())
         return false;
-    if (rule.guard != RuleGuard::Always && !env.guard(rule.guard))
+    if (rule.guard.kind == RuleGuard::Named) {
+        if (!env.namedGuard(rule.guard.name))
+            return false;
+    } else if (rule.guard.kind != RuleGuard::Always && !env.guard(rule.guard.kind)) {
         return false;
+    }
     for (const TemplateSearch &u : rule.unless)
         if (hit(env.find(u)))
             return false;
@@ -123,7 +127,7 @@ const QList<ScreenRule> &watchdogTableA()
 const QList<ScreenRule> &watchdogTableB()
 {
     static const QList<ScreenRule> t{
-        {"TelaRefil", {screens::kTelaRefil}, {hook("PreRefil")}, RuleGuard::ExpRunTagZero},
+        {"TelaRefil", {screens::kTelaRefil}, {hook("PreRefil")}, guardNamed("ExpRunTagZero")},
         {"YesPurchase", {screens::kYesPurchase}, {tapFound()}},
         {"OK-Rainbowmon",
          {screens::kOKRainbowmon, screens::kOKRainbowmon2},
@@ -173,10 +177,10 @@ const QList<ScreenRule> &watchdogTableC()
         {"unstablenet", {S("unstablenet.bmp", 20, 389, 243, 448, 267)}, {tapAt(531, 434)}},
         {"ErroRedeScreen", {W("ErroRedeScreen.bmp")}, {findTap(W("ErroRedeYes.bmp"))}},
         {"RR-RoadToVictoryBanner", {S("RR-RoadToVictoryBanner.bmp", 20, 850, 231, 1117, 244)}, {tapAt(45, 38)},
-         RuleGuard::Module10},
-        {"RR-StorageScreen", {S("RR-StorageScreen.bmp", 20, 612, 40, 697, 52)}, {tapAt(994, 47)}, RuleGuard::Module10},
+         guardNamed("RerollOnly")},
+        {"RR-StorageScreen", {S("RR-StorageScreen.bmp", 20, 612, 40, 697, 52)}, {tapAt(994, 47)}, guardNamed("RerollOnly")},
         {"RR-ProfileBuild", {S("RR-ProfileBuild.bmp", 20, 578, 674, 635, 686)}, {tapAt(506, 457), tapAt(969, 643)},
-         RuleGuard::Module10},
+         guardNamed("RerollOnly")},
     };
     return t;
 }
@@ -238,9 +242,9 @@ const QList<ScreenRule> &watchdogTableE()
          {findTap(W("Arena-WeekEndArenaOK.bmp")), hook(RuleHook::Home), endTick()}},
         {"SW-AvisoReina", {S("SW-AvisoReina.bmp", 30, 1115, 448, 1143, 472)}, {tapFound()}},
         {"RiftRaid-InvitationSent", {S("RiftRaid-InvitationSent.bmp", 20, 614, 414, 658, 439)}, {tapFound()},
-         RuleGuard::Module1},
+         guardNamed("RiftRaidOnly")},
         {"RiftRaid-InviteSearch", {S("RiftRaid-InviteSearch.bmp", 20, 988, 176, 1031, 201)}, {tapAt(1133, 84)},
-         RuleGuard::Module1},
+         guardNamed("RiftRaidOnly")},
         {"SW-ArenaTalling", {S("SW-ArenaTalling.bmp", 30, 705, 221, 792, 245)}, {tapAt(640, 476)}},
         {"Game update", update, {tapFound(), hook(RuleHook::SetUpdateSW)}},
         {"Game update, going on", update, {tapFound()}, RuleGuard::UpdateSW},
@@ -252,23 +256,23 @@ const QList<ScreenRule> &watchdogTableE()
         {"UpdateSW-Jogar", {S("UpdateSW-Jogar.bmp", 20, 909, 299, 951, 310)}, {tapFound(), hook(RuleHook::ClearUpdateSW)},
          RuleGuard::UpdateSW},
         {"RR-ReceberElvenRanger", {S("RR-ReceberElvenRanger.bmp", 30, 726, 523, 804, 556)},
-         {tapFound(), hook("ElvenRanger")}, RuleGuard::Module10},
+         {tapFound(), hook("ElvenRanger")}, guardNamed("RerollOnly")},
         {"RR-AngelmonReward", {S("RR-AngelmonReward.bmp", 30, 587, 307, 614, 338)},
-         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, guardNamed("RerollOnly")},
         {"RR-BladeRuneReward", {S("RR-BladeRuneReward.bmp", 30, 674, 203, 691, 216)},
-         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, guardNamed("RerollOnly")},
         {"RR-MSReward", {S("RR-MSReward.bmp", 30, 561, 276, 588, 307)}, {tapFound(), hook("ClearLDScroll")},
-         RuleGuard::Module10},
+         guardNamed("RerollOnly")},
         {"RR-FatalRuneReward", {S("RR-FatalRuneReward.bmp", 30, 671, 200, 695, 227)},
-         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, guardNamed("RerollOnly")},
         {"RR-ExpReward", {S("RR-ExpReward.bmp", 30, 718, 302, 736, 318)}, {tapFound(), hook("ClearLDScroll")},
-         RuleGuard::Module10},
+         guardNamed("RerollOnly")},
         {"RR-MSEnergyReward", {S("RR-MSEnergyReward.bmp", 30, 545, 292, 568, 312)},
-         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, guardNamed("RerollOnly")},
         {"RR-EnergyRuneReward", {S("RR-EnergyRuneReward.bmp", 30, 665, 210, 682, 224)},
-         {tapFound(), hook("ClearLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("ClearLDScroll")}, guardNamed("RerollOnly")},
         {"RR-LDScrollReward", {S("RR-LDScrollReward.bmp", 30, 612, 285, 642, 309)},
-         {tapFound(), hook("SetLDScroll")}, RuleGuard::Module10},
+         {tapFound(), hook("SetLDScroll")}, guardNamed("RerollOnly")},
     };
     return t;
 }

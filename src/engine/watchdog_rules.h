@@ -12,15 +12,24 @@
 
 namespace qv {
 
-// When a rule is tried at all (the condition is asked of the environment).
+// When a rule is tried at all (the condition is asked of the environment). These are the engine's
+// own; a condition that belongs to an activity ("rift raid only", ...) is named instead, registered
+// by its owner (registerRuleGuard) and written guardNamed("Name") in the tables.
 enum class RuleGuard {
     Always,
-    Module1,            // rift raid only
-    Module10,           // reroll only
     UpdateSW,           // while the game is being updated
-    ExpRunTagZero,      // tmExpRun's tag is 0
     MainCheckDue,       // TempoParado a multiple of 40 with no request pending, or above 59
+    Named,              // a registered guard, by the condition's name
 };
+
+// A rule's guard: one of the engine's, or a registered one by name.
+struct RuleCondition {
+    RuleGuard kind = RuleGuard::Always;
+    const char *name = nullptr; // RuleGuard::Named
+    constexpr RuleCondition(RuleGuard g = RuleGuard::Always) : kind(g) {}
+    constexpr RuleCondition(RuleGuard g, const char *n) : kind(g), name(n) {}
+};
+constexpr RuleCondition guardNamed(const char *name) { return {RuleGuard::Named, name}; }
 
 // What a rule may do beyond tapping and waiting: the engine's own hooks, carried out by the
 // environment. Hooks that belong to an activity (the refill, the repeat-battle replay, the arena
@@ -62,7 +71,7 @@ struct ScreenRule {
     const char *name;                // for the log and tests
     QList<TemplateSearch> find;      // alternatives; empty: the rule always applies
     QList<RuleStep> steps;
-    RuleGuard guard = RuleGuard::Always;
+    RuleCondition guard = RuleGuard::Always;
     QList<TemplateSearch> unless = {}; // the rule is skipped when any of these is on screen
 };
 
@@ -85,6 +94,8 @@ inline RuleStep endTick() { return {RuleOp::End}; }
 class RuleEnv : public Screen {
 public:
     virtual bool guard(RuleGuard g) = 0;
+    // A registered guard by name. Unknown names do not hold, so the rule is skipped.
+    virtual bool namedGuard(const char *name) { return false; }
     // Returns true when the hook ends the tick.
     virtual bool hook(RuleHook h) = 0;
     // A registered hook by name; true when it ends the tick. Unknown names do nothing.

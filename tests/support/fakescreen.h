@@ -24,6 +24,7 @@ public:
     bool isStopped = false;
 
     QStringList searched; // file names, in order
+    QHash<QString, QRect> areas; // locate(): the last rectangle asked for each file
     QStringList taps;     // "found X,Y", "fixed X,Y", "plain X,Y"
     int captures = 0;
     int waitedMs = 0;
@@ -68,9 +69,10 @@ public:
     bool stopped() const override { return onStopped ? onStopped() : isStopped; }
 
     // For input and game control: the same table by file name.
-    QPoint locate(const QString &name, int, const QRect &) override
+    QPoint locate(const QString &name, int, const QRect &area) override
     {
         searched << name;
+        areas[name] = area;
         if (stopped())
             return {};
         return onLocate ? onLocate(name) : shown.value(name);

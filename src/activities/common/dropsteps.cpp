@@ -1,5 +1,6 @@
 #include "activities/common/dropsteps.h"
 
+#include "activities/common/rewards.h"
 #include "device/input.h"
 #include "engine/activity.h"
 #include "engine/bot.h"

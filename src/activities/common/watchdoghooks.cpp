@@ -1,6 +1,7 @@
 #include "activities/common/watchdoghooks.h"
 
 #include "activities/common/refill.h"
+#include "activities/common/rewards.h"
 #include "core/runstate.h"
 #include "engine/activity.h"
 #include "engine/bot.h"
@@ -36,6 +37,17 @@ bool repeatChoice(Bot &bot, bool ownScreen)
 
 void registerCommonRuleHooks()
 {
+    // Guards: the rift raid's and the reroll's screens are only handled while that tab runs; the
+    // watchdog's refill only while tmExpRun's tag is 0.
+    registerRuleGuard("RiftRaidOnly", [](Bot &bot) { return bot.activePage() == ModRiftRaid; });
+    registerRuleGuard("RerollOnly", [](Bot &bot) { return bot.activePage() == ModReroll; });
+    registerRuleGuard("ExpRunTagZero", [](Bot &bot) { return bot.timers().tag(QStringLiteral("tmExpRun")) == 0; });
+
+    // The "x30" box of a repeat-battle preparation screen, for the start loop and the main check.
+    registerRuleHook("RepeatBattlex30", [](Bot &bot, const QPoint &) {
+        VerificaRepeatBattlex30(bot);
+        return false;
+    });
     // A repeat battle finished: the farming activity watches it again.
     registerRuleHook("AutoFarmReplay", [](Bot &bot, const QPoint &) {
         RunState &s = bot.state();

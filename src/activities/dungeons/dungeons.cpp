@@ -10,6 +10,7 @@
 #include "activities/common/battlescreens.h"
 #include "activities/common/dropsteps.h"
 #include "activities/common/replay.h"
+#include "activities/common/rewards.h"
 #include "core/runstate.h"
 #include "settings/settings.h"
 #include "settings/tdm.h"

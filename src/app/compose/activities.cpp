@@ -7,6 +7,7 @@
 #include "engine/dispatcher.h"
 #include "engine/framework.h"
 #include "activities/common/refill.h"
+#include "activities/common/rewards.h"
 #include "engine/startloop.h"
 #include "engine/watchdog.h"
 #include "runes/drops.h"
@@ -41,11 +42,10 @@ void buildManifest()
         registerSearches("Task dispatcher", dispatcherSearches());
         registerSearches("Game screens", screens::all());
         registerSearches("Energy refill", refillSearches());
+        registerSearches("Battle screens", rewardAndRepeatBoxSearches());
         registerSearches("Battle screens", battleTableSearches());
-        for (const DeviceSearch &d : deviceSearches()) {
-            const bool whole = d.x1 == 0 && d.y1 == 0 && d.x2 == 0 && d.y2 == 0;
-            registerSearches("Device", {TemplateSearch{d.file, d.tolerance, whole ? QRect() : searchRect(d.x1, d.y1, d.x2, d.y2)}});
-        }
+        for (const DeviceSearch &d : deviceSearches())
+            registerSearches("Device", {TemplateSearch{d.file, d.tolerance, d.area()}});
         registerRuneReadingSearches();
         registerDropSearches();
         for (const ActivityDescriptor *d : ActivityCatalog::instance().all())

@@ -3,6 +3,8 @@
 #include "support/enginesim.h"
 #include "app/compose/activities.h"
 
+#include "activities/common/rewards.h"
+
 #include "engine/activity.h"
 #include "engine/bot.h"
 #include "core/runstate.h"

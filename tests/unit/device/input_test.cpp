@@ -4,6 +4,8 @@
 #include "device/companion.h"
 #include "device/devicestatus.h"
 #include "device/input.h"
+#include "vision/manifest.h"
+#include "vision/screens.h"
 #include "platform/namedlock.h"
 #include "core/runstate.h"
 #include "core/timescale.h"
@@ -325,4 +327,33 @@ TEST_F(InputFixture, MapScroll)
     fake.clear();
     EXPECT_FALSE(input.ArrastarTela("D")); // not on the map
     EXPECT_TRUE(fake.calls().isEmpty());
+}
+
+TEST_F(InputFixture, MapDragSearchesTheSameRectanglesAsTheManifest)
+{
+    // The map drag looks for its landmarks itself; its rectangles must be the right/bottom-exclusive
+    // ones every other search of the same picture uses.
+    qvtest::FakeScreen screen;
+    screen.onLocate = [](const QString &name) -> QPoint {
+        if (name == "Back-MAP.bmp")
+            return {1180, 640};
+        if (name == "RR-BannerGoddessAmeriasBlessing.bmp")
+            return {1130, 40};
+        return {};
+    };
+    input.setFinder(&screen);
+    EXPECT_FALSE(input.ArrastarTela("E"));
+    EXPECT_FALSE(input.ArrastarTela("D"));
+    for (const DeviceSearch &d : {mapdrag::kBackMap, mapdrag::kBanner, mapdrag::kRightEdge, mapdrag::kLeftEdge,
+                                  mapdrag::kLeftEdgeReroll})
+        ASSERT_TRUE(screen.areas.contains(d.file)) << d.file;
+    int elsewhere = 0;
+    for (auto it = screen.areas.cbegin(); it != screen.areas.cend(); ++it)
+        for (const ManifestEntry &e : manifest())
+            if (it.key() == QLatin1String(e.search.file)) {
+                EXPECT_EQ(it.value(), e.search.area) << e.group << " " << e.search.file;
+                elsewhere += QLatin1String(e.group) != QLatin1String("Device");
+            }
+    EXPECT_EQ(screen.areas.value("Back-MAP.bmp"), screens::kBackMAP.area);
+    EXPECT_GE(elsewhere, 1) << "Back-MAP is also searched by the watchdog";
 }

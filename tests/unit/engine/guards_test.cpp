@@ -201,7 +201,7 @@ TEST(Framework, TimersOfEachTab)
         }
 }
 
-TEST(Framework, VocabularyAndRewardTablesAreWellFormed)
+TEST(Framework, VocabularyTableIsWellFormed)
 {
     auto valid = [](const RectSearch &s) {
         return QString(s.file).endsWith(".bmp") && s.tolerance > 0 && s.x1 < s.x2 && s.y1 < s.y2 && s.x1 >= 0 &&
@@ -212,15 +212,6 @@ TEST(Framework, VocabularyAndRewardTablesAreWellFormed)
             EXPECT_TRUE(valid(s)) << r.name << " " << s.file;
     EXPECT_EQ(battleScreenRule(BattleScreen::ReviveOffer).searches.first().file, std::string("NoRevive.bmp"));
     EXPECT_EQ(battleScreenRule(BattleScreen::InventoryFull).taps.first().x, 748);
-    ASSERT_EQ(rewardRules().size(), 28);
-    for (const RewardRule &r : rewardRules())
-        for (const RectSearch &s : r.searches)
-            EXPECT_TRUE(valid(s)) << s.file;
-    EXPECT_EQ(repeatX30Variant(1).tap.x, 1036);
-    EXPECT_EQ(repeatX30Variant(3).tap.x, 954);
-    EXPECT_EQ(repeatX30Variant(0).tap.x, 1013);
-    EXPECT_FALSE(repeatX30Wanted(true, true)); // the daily quest unticks the box
-    EXPECT_TRUE(repeatX30Wanted(true, false));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 struct FakeEnv : RuleEnv {
     QHash<QString, QPoint> shown; // "file@x1,y1" or "file" for any rectangle
     QSet<RuleGuard> guards;
+    QSet<QString> namedGuards;
     QSet<RuleHook> endingHooks;
     QSet<QString> endingNamedHooks;
     QStringList log;
@@ -42,6 +43,7 @@ struct FakeEnv : RuleEnv {
             onCapture();
     }
     bool guard(RuleGuard g) override { return guards.contains(g); }
+    bool namedGuard(const char *name) override { return namedGuards.contains(QLatin1String(name)); }
     bool hook(RuleHook h) override
     {
         log << QStringLiteral("hook %1").arg(int(h));
@@ -77,6 +79,7 @@ TEST(RuleWalker, AppliesTheFirstFoundAlternativeAndItsSteps)
         QHash<QString, QPoint> shown;
         QSet<RuleGuard> guards;
         QStringList expected;
+        QSet<QString> namedGuards = {};
     };
     const QList<Case> cases{
         {"nothing on screen", {"r", {kA, kB}, {tapFound()}}, {}, {}, {}},
@@ -84,8 +87,13 @@ TEST(RuleWalker, AppliesTheFirstFoundAlternativeAndItsSteps)
          {"tap found 70,71"}},
         {"fixed taps and a wait in order", {"r", {kA}, {tapAt(1, 2), waitMs(2000), tapAt(3, 4)}}, {{"A.bmp", {20, 20}}},
          {}, {"tap 1,2", "wait 2000", "tap 3,4"}},
-        {"guard not met", {"r", {kA}, {tapFound()}, RuleGuard::Module10}, {{"A.bmp", {20, 20}}}, {}, {}},
-        {"guard met", {"r", {kA}, {tapFound()}, RuleGuard::Module10}, {{"A.bmp", {20, 20}}}, {RuleGuard::Module10},
+        {"guard not met", {"r", {kA}, {tapFound()}, guardNamed("RerollOnly")}, {{"A.bmp", {20, 20}}}, {}, {},
+         {"RiftRaidOnly"}},
+        {"guard met", {"r", {kA}, {tapFound()}, guardNamed("RerollOnly")}, {{"A.bmp", {20, 20}}}, {},
+         {"tap found 20,20"}, {"RerollOnly"}},
+        {"engine guard not met", {"r", {kA}, {tapFound()}, RuleGuard::UpdateSW}, {{"A.bmp", {20, 20}}}, {}, {},
+         {"UpdateSW"}},
+        {"engine guard met", {"r", {kA}, {tapFound()}, RuleGuard::UpdateSW}, {{"A.bmp", {20, 20}}}, {RuleGuard::UpdateSW},
          {"tap found 20,20"}},
         {"an 'unless' screen skips the rule", {"r", {kA}, {tapFound()}, RuleGuard::Always, {kB}},
          {{"A.bmp", {20, 20}}, {"B.bmp", {70, 70}}}, {}, {}},
@@ -100,6 +108,7 @@ TEST(RuleWalker, AppliesTheFirstFoundAlternativeAndItsSteps)
         FakeEnv env;
         env.shown = c.shown;
         env.guards = c.guards;
+        env.namedGuards = c.namedGuards;
         EXPECT_FALSE(applyRule(c.rule, env)) << c.name;
         EXPECT_EQ(env.actions(), c.expected) << c.name;
     }
@@ -209,21 +218,30 @@ TEST(RuleWalker, NamedHooksGoToTheRegisteredOwnerAndMayEndTheTick)
     EXPECT_EQ(ending.actions(), QStringList{"hook PreRefil"});
 }
 
-TEST(RuleTables, EveryNamedHookOfTheTablesIsRegistered)
+TEST(RuleTables, EveryNamedHookAndGuardOfTheTablesIsRegistered)
 {
-    // The program registers its hooks at start (the test entry does the same); a table naming a
-    // hook nobody registered would silently skip that step.
+    // The program registers its hooks and guards at start (the test entry does the same); a table
+    // naming a hook nobody registered would silently skip that step, an unknown guard the rule.
     const QList<const QList<ScreenRule> *> tables{&watchdogTableA(), &watchdogTableB(), &watchdogTableC(),
                                                   &watchdogTableD(), &watchdogTableE(), &bannerRules()};
     int named = 0;
+    QSet<QString> guardNames;
     for (const auto *table : tables)
-        for (const ScreenRule &r : *table)
+        for (const ScreenRule &r : *table) {
             for (const RuleStep &s : r.steps)
                 if (s.op == RuleOp::Hook && s.hook == RuleHook::Named) {
                     ++named;
                     EXPECT_NE(findRuleHook(s.hookName), nullptr) << r.name << ": " << s.hookName;
                 }
+            if (r.guard.kind == RuleGuard::Named) {
+                guardNames.insert(QLatin1String(r.guard.name));
+                EXPECT_NE(findRuleGuard(r.guard.name), nullptr) << r.name << ": " << r.guard.name;
+            }
+        }
     EXPECT_GE(named, 10);
+    EXPECT_EQ(guardNames, (QSet<QString>{"RiftRaidOnly", "RerollOnly", "ExpRunTagZero"}));
+    // Run by the engine outside the tables (the start loop, the main check).
+    EXPECT_NE(findRuleHook("RepeatBattlex30"), nullptr);
 }
 
 } // namespace
