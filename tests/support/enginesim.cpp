@@ -41,15 +41,6 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
     QDir().mkpath(dir_.filePath(QStringLiteral("scenarios")));
     QDir().mkpath(homeDir());
     QDir().mkpath(dataDir() + QStringLiteral("img"));
-    // The scenarios it includes are read beside it: copy those of the program's own data.
-    const QJsonArray includes = QJsonDocument::fromJson(scenarioJson).object().value(QStringLiteral("include")).toArray();
-    for (const QJsonValue &v : includes) {
-        const QString name = QFileInfo(v.toString()).fileName();
-        if (name.isEmpty())
-            continue;
-        QFile::copy(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/") + name,
-                    dir_.filePath(QStringLiteral("scenarios/") + name));
-    }
     const QString scenario = dir_.filePath(QStringLiteral("scenarios/test.json"));
     QFile f(scenario);
     if (!f.open(QIODevice::WriteOnly) || f.write(scenarioJson) != scenarioJson.size())
