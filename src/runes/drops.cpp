@@ -486,14 +486,7 @@ void DropHandler::ProcessaResultado()
         keep = keepListedArtifact();
     else if (sees(kPowerUpRune))
         keep = keepRune(s_.readListedRune ? s_.readListedRune() : QString());
-    fluxoFoto(keep);
-    if (keep)
-        fluxoGuarda(true, !artifact);
-    else
-        countSold(fluxoVenda(sellT));
-    refresh();
-    fluxoVolta(true);
-    clickIfFound(kCloseRune);
+    settleListed(keep, true, !artifact, sellT);
     fluxoOk();
 }
 
@@ -583,17 +576,23 @@ void DropHandler::ProcessaItemAntigo(const QPoint &c)
         keep = keepListedArtifact();
     else
         keep = keepRune(s_.readListedRune ? s_.readListedRune() : QString());
-    fluxoFoto(keep);
-    if (keep)
-        fluxoGuarda(false, !artifactDg);
-    else
-        countSold(fluxoVenda(sellT));
-    refresh();
-    fluxoVolta(false);
-    clickIfFound(kCloseRune);
+    settleListed(keep, false, !artifactDg, sellT);
 }
 
 // ---- Shared flows ---------------------------------------------------------------------------------
+
+// A judged drop of the result list: its picture, then kept or sold, the counters, and back to the list.
+void DropHandler::settleListed(bool keep, bool newer, bool rune, const TemplateSearch &sellButton)
+{
+    fluxoFoto(keep);
+    if (keep)
+        fluxoGuarda(newer, rune);
+    else
+        countSold(fluxoVenda(sellButton));
+    refresh();
+    fluxoVolta(newer);
+    clickIfFound(kCloseRune);
+}
 
 void DropHandler::fluxoFoto(bool keep)
 {

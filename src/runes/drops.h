@@ -177,6 +177,7 @@ private:
     bool abrirSlot(const QPoint &cell, bool older); // false when stopped
     void ProcessaResultado();          // detail panel, newer layout
     void ProcessaItemAntigo(const QPoint &cell);
+    void settleListed(bool keep, bool newer, bool rune, const TemplateSearch &sellButton);
     void fluxoFoto(bool keep);
     bool fluxoVenda(const TemplateSearch &sellButton); // S; false when no confirmation appeared
     void fluxoGuarda(bool newer, bool rune);

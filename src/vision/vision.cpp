@@ -138,16 +138,7 @@ QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1,
         QDir().mkpath(folder);
         CortarImagem(screen, area).save(folder + LimpaNomeArquivo(deviceFile_) + QStringLiteral("parte.bmp"), "BMP");
     }
-    Q_EMIT searching(name);
-    const auto tpl = loadTemplate(name);
-    const auto hit = tpl ? findTemplate(screen, *tpl, tolerance, area) : std::nullopt;
-    Q_EMIT searching(QString());
-    if (!hit)
-        return {0, 0};
-    rs.UltimaImagem = name;
-    rs.FatorX = tpl->width();
-    rs.FatorY = tpl->height();
-    return *hit;
+    return locate(screen, name, tolerance, area);
 }
 
 QPoint Vision::RastreiaPixel(const QString &name)
@@ -159,15 +150,21 @@ QPoint Vision::RastreiaPixel(const QString &name)
     rs.FatorX = 0;
     rs.FatorY = 0;
     const QImage screen = ImagemBS;
+    return locate(screen, name, 10, screen.rect());
+}
+
+QPoint Vision::locate(const QImage &screen, const QString &name, quint16 tolerance, const QRect &area)
+{
     Q_EMIT searching(name);
     const auto tpl = loadTemplate(name);
-    const auto hit = tpl ? findTemplate(screen, *tpl, 10, screen.rect()) : std::nullopt;
+    const auto hit = tpl ? findTemplate(screen, *tpl, tolerance, area) : std::nullopt;
     Q_EMIT searching(QString());
     if (!hit)
         return {0, 0};
-    rs.UltimaImagem = name;
-    rs.FatorX = tpl->width();
-    rs.FatorY = tpl->height();
+    // The last match, which taps inside the found picture read.
+    st_.UltimaImagem = name;
+    st_.FatorX = tpl->width();
+    st_.FatorY = tpl->height();
     return *hit;
 }
 

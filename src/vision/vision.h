@@ -72,6 +72,8 @@ Q_SIGNALS:
     void searching(const QString &templateName); // developer label: the name during a search, "" after
 
 private:
+    // Searches `screen` and remembers the hit as the last match.
+    QPoint locate(const QImage &screen, const QString &name, quint16 tolerance, const QRect &area);
     void reportTemplateProblem(const QString &name, const QString &why);
     QString imgDir() const;
 
