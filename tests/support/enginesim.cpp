@@ -1,5 +1,7 @@
 #include "support/enginesim.h"
 
+#include "support/simharness.h"
+
 #include "settings/tdm.h"
 
 #include <QDir>
@@ -60,29 +62,11 @@ bool EngineSim::start(const QByteArray &scenarioJson, double timeScale, QString 
         != 0)
         return fail(QStringLiteral("templates generate failed: ") + out);
 
-    sim_.setProgram(QStringLiteral(QV_BIN_DIR "/quorvantix-simdevice"));
-    sim_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), scenario,
-                       QStringLiteral("--templates"), dataDir() + QStringLiteral("img"), QStringLiteral("--trace"),
-                       dir_.filePath(QStringLiteral("trace.jsonl")), QStringLiteral("--time-scale"),
-                       QString::number(timeScale)});
-    sim_.start();
-    if (!sim_.waitForStarted(5000))
-        return fail(QStringLiteral("simulator did not start: ") + sim_.errorString());
-    static const QRegularExpression re(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
-    QByteArray said;
-    QElapsedTimer t;
-    t.start();
-    while (!simPort_ && t.elapsed() < 10000) {
-        sim_.waitForReadyRead(200);
-        said += sim_.readAllStandardOutput();
-        const auto m = re.match(QString::fromUtf8(said));
-        if (m.hasMatch())
-            simPort_ = quint16(m.captured(1).toUInt());
-        if (sim_.state() != QProcess::Running)
-            return fail(QStringLiteral("simulator ended: ") + QString::fromUtf8(sim_.readAllStandardError()));
-    }
+    QString why;
+    simPort_ = simtest::startSimulator(sim_, scenario, dataDir() + QStringLiteral("img"),
+                                       dir_.filePath(QStringLiteral("trace.jsonl")), timeScale, &why);
     if (!simPort_)
-        return fail(QStringLiteral("simulator never said where it listens"));
+        return fail(why);
 
     globals_.pointAt(dataDir(), serial(), timeScale);
     adbPort_ = qv::dm().Porta;

@@ -31,6 +31,37 @@ quint16 freePort(int offset)
     return 0;
 }
 
+quint16 startSimulator(QProcess &sim, const QString &scenario, const QString &templates, const QString &trace,
+                       double timeScale, QString *error)
+{
+    auto fail = [error](const QString &m) -> quint16 {
+        if (error)
+            *error = m;
+        return 0;
+    };
+    sim.setProgram(QStringLiteral(QV_BIN_DIR "/quorvantix-simdevice"));
+    sim.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), scenario,
+                      QStringLiteral("--templates"), templates, QStringLiteral("--trace"), trace,
+                      QStringLiteral("--time-scale"), QString::number(timeScale)});
+    sim.start();
+    if (!sim.waitForStarted(5000))
+        return fail(QStringLiteral("simulator did not start: ") + sim.errorString());
+    static const QRegularExpression re(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        sim.waitForReadyRead(200);
+        out += sim.readAllStandardOutput();
+        const auto m = re.match(QString::fromUtf8(out));
+        if (m.hasMatch())
+            return quint16(m.captured(1).toUInt());
+        if (sim.state() != QProcess::Running)
+            return fail(QStringLiteral("simulator ended: ") + QString::fromUtf8(sim.readAllStandardError()));
+    }
+    return fail(QStringLiteral("simulator never said where it listens"));
+}
+
 SimHarness::SimHarness() = default;
 
 SimHarness::~SimHarness()
@@ -64,31 +95,11 @@ bool SimHarness::start(const QByteArray &scenarioJson, double timeScale, QString
         return fail(QStringLiteral("cannot write the scenario"));
     f.close();
 
-    sim_.setProgram(QStringLiteral(QV_BIN_DIR "/quorvantix-simdevice"));
-    sim_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), scenarioPath(),
-                       QStringLiteral("--templates"), templatesDir(), QStringLiteral("--trace"),
-                       dir_.filePath(QStringLiteral("trace.jsonl")), QStringLiteral("--time-scale"),
-                       QString::number(timeScale)});
-    sim_.start();
-    if (!sim_.waitForStarted(5000))
-        return fail(QStringLiteral("simulator did not start: ") + sim_.errorString());
-    static const QRegularExpression re(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
-    QByteArray out;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-        sim_.waitForReadyRead(200);
-        out += sim_.readAllStandardOutput();
-        const auto m = re.match(QString::fromUtf8(out));
-        if (m.hasMatch()) {
-            simPort_ = quint16(m.captured(1).toUInt());
-            break;
-        }
-        if (sim_.state() != QProcess::Running)
-            return fail(QStringLiteral("simulator ended: ") + QString::fromUtf8(sim_.readAllStandardError()));
-    }
+    QString why;
+    simPort_ = startSimulator(sim_, scenarioPath(), templatesDir(), dir_.filePath(QStringLiteral("trace.jsonl")),
+                              timeScale, &why);
     if (!simPort_)
-        return fail(QStringLiteral("simulator never said where it listens"));
+        return fail(why);
     adbPort_ = freePort(5000);
     adbStarted_ = true;
     if (!connect())

@@ -24,6 +24,11 @@ struct AdbResult {
 // A port nobody listens on now, looked for from a per-process base away from 5555-5585.
 quint16 freePort(int offset = 0);
 
+// Starts the simulated phone on a free port (its own choice) and answers the port it listens on, or
+// 0 with the reason in `error`.
+quint16 startSimulator(QProcess &sim, const QString &scenario, const QString &templates, const QString &trace,
+                       double timeScale, QString *error);
+
 class SimHarness {
 public:
     SimHarness();

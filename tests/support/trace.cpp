@@ -59,4 +59,13 @@ bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
     return true;
 }
 
+int lastCounter(const TraceEvents &events, const char *name)
+{
+    int v = -1;
+    for (const QJsonObject &o : events)
+        if (o["event"] == "counter" && o["name"] == name)
+            v = o["value"].toInt();
+    return v;
+}
+
 } // namespace simtest

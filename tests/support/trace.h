@@ -14,6 +14,8 @@ using EventMatch = std::function<bool(const QJsonObject &)>;
 
 // Only the events whose "event" is `kind` ("tap", "screen", "command", ...).
 TraceEvents filterKind(const TraceEvents &events, const QString &kind);
+// The last value the phone reported for a counter, or -1 when it never changed.
+int lastCounter(const TraceEvents &events, const char *name);
 // Index of the first event at or after `from` that matches, or -1.
 int indexOf(const TraceEvents &events, const EventMatch &match, int from = 0);
 

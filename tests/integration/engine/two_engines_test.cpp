@@ -2,6 +2,7 @@
 // nothing of a run is shared between them. Each farms the demo dungeon on its phone, each one's
 // counters are its own phone's, and stopping one leaves the other running to its end.
 #include "support/enginesim.h"
+#include "support/trace.h"
 #include "app/compose/activities.h"
 
 #include "engine/bot.h"
@@ -16,21 +17,14 @@
 
 using namespace enginetest;
 
+using simtest::lastCounter;
+
 namespace {
 
 QByteArray demoScenario()
 {
     QFile f(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/demo.json"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int lastCounter(const QList<QJsonObject> &trace, const char *name)
-{
-    int v = -1;
-    for (const QJsonObject &o : trace)
-        if (o["event"] == "counter" && o["name"] == name)
-            v = o["value"].toInt();
-    return v;
 }
 
 int tapsIn(const QList<QJsonObject> &trace)

@@ -2,6 +2,7 @@
 // within the allowance, drops judged by the user's filter (kept ones photographed, the others
 // sold), a lost battle with the revive refused, and the run's summary agreeing with the phone.
 #include "support/enginesim.h"
+#include "support/trace.h"
 #include "runes/filterstore.h"
 
 #include <QDirIterator>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using enginetest::EngineSim;
+
+using simtest::lastCounter;
 
 namespace {
 
@@ -75,15 +78,6 @@ int countEvents(const QList<QJsonObject> &trace, const char *event, const char *
         if (o["event"] == event && o[key] == value)
             ++n;
     return n;
-}
-
-int lastCounter(const QList<QJsonObject> &trace, const char *name)
-{
-    int v = -1;
-    for (const QJsonObject &o : trace)
-        if (o["event"] == "counter" && o["name"] == name)
-            v = o["value"].toInt();
-    return v;
 }
 
 // The phone's last events, for a failure message.
