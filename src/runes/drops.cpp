@@ -549,18 +549,8 @@ void DropHandler::ProcessaItemAntigo(const QPoint &c)
         return;
     }
     tapFixed(c.x() + 25, c.y() + 25);
-    if (cfg_.expScenario()) {
-        const QPoint p = findFirst({screens::kOKRainbowmon, screens::kOKRainbowmon2});
-        if (found(p)) {
-            tapFound(p);
-            return;
-        }
-    }
-    const QPoint ok = findFirst({screens::kOKPerg, screens::kOKPieces, screens::kTOAOKCrystal});
-    if (found(ok)) {
-        tapFound(ok);
-        return;
-    }
+    if (fluxoOk())
+        return; // an item with only an OK button (monster, pieces, crystals): nothing to judge
     if (!abrirSlot(c, true))
         return;
     const TemplateSearch sellT = artifactDg ? kSellArtifact : screens::kAutoFarmSellRune;
@@ -722,18 +712,19 @@ void DropHandler::sellOrKeepGrindGem(int confirmPasses)
     wait(500);
 }
 
-void DropHandler::fluxoOk()
+bool DropHandler::fluxoOk()
 {
     if (cfg_.expScenario()) {
         const QPoint p = findFirst({screens::kOKRainbowmon, screens::kOKRainbowmon2});
         if (found(p)) {
             tapFound(p);
-            return;
+            return true;
         }
     }
     const QPoint p = findFirst({screens::kOKPerg, screens::kOKPieces, screens::kTOAOKCrystal});
     if (found(p))
         tapFound(p);
+    return found(p);
 }
 
 void DropHandler::uparRuna()

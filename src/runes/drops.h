@@ -186,7 +186,7 @@ private:
     // The grind or gem on screen: judged, pictured, then sold (the confirmation retried up to
     // `confirmPasses` times) or kept and counted.
     void sellOrKeepGrindGem(int confirmPasses);
-    void fluxoOk();
+    bool fluxoOk(); // true when an OK button was found and tapped
     void uparRuna();
     void countSold(bool confirmed);
     bool keepRune(const QString &descriptor);
