@@ -5,6 +5,7 @@
 #include "engine/activity.h"
 #include "engine/framework.h"
 #include "engine/dispatcher.h"
+#include "engine/rulehooks.h"
 #include "settings/config.h"
 #include "core/log.h"
 #include "core/translations.h"
@@ -192,6 +193,17 @@ void Bot::bindActivityTimers()
             continue;
         const QString timerName = name;
         if (timers_.connectHandler(timerName, [this, timerName] { onActivityTimer(timerName); }))
+            boundActivityTimers_.insert(timerName);
+    }
+    // The engine timers that a unit serves.
+    for (const QByteArray &name : timerHandlerNames()) {
+        const QString timerName = QString::fromLatin1(name);
+        if (boundActivityTimers_.contains(timerName))
+            continue;
+        if (timers_.connectHandler(timerName, [this, name] {
+                if (const TimerHandler *h = findTimerHandler(name.constData()))
+                    (*h)(*this);
+            }))
             boundActivityTimers_.insert(timerName);
     }
 }

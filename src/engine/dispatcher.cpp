@@ -3,10 +3,13 @@
 
 #include "engine/framework.h"
 #include "engine/bot.h"
+#include "engine/rulehooks.h"
 #include "settings/taskrepository.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
 #include "core/log.h"
+
+#include <map>
 
 
 namespace qv {
@@ -18,7 +21,29 @@ bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 QList<TemplateSearch> dispatcherSearches() { return {screens::kBackMAP, screens::kSWPegarEnergy, screens::kSWPerfilWindow}; }
 
-// --- Side jobs that do not exist yet -------------------------------------------------------------
+// --- Side jobs ----------------------------------------------------------------------------------
+
+namespace {
+std::map<SideJob, SideJobHandler> &sideJobHandlers()
+{
+    static std::map<SideJob, SideJobHandler> map;
+    return map;
+}
+} // namespace
+
+void registerSideJob(SideJob job, SideJobHandler handler)
+{
+    if (handler)
+        sideJobHandlers()[job] = std::move(handler);
+}
+
+const SideJobHandler *findSideJob(SideJob job)
+{
+    const auto it = sideJobHandlers().find(job);
+    return it == sideJobHandlers().end() ? nullptr : &it->second;
+}
+
+bool SideJobs::hasDailyQuest() const { return findTimerHandler("tmDailyQuest") != nullptr; }
 
 void SideJobs::notBuilt(const char *job)
 {
@@ -26,15 +51,13 @@ void SideJobs::notBuilt(const char *job)
               QStringLiteral("%1 is not built yet; skipped.").arg(QLatin1String(job)));
 }
 
-void SideJobs::WorldBoss(Bot &) { notBuilt("World boss"); }
-void SideJobs::GVGPVE(Bot &) { notBuilt("Guild rival battle"); }
-void SideJobs::ComprarMagicShop(Bot &, int) { notBuilt("Magic shop"); }
-void SideJobs::StartaTimerMagicShop(Bot &) { notBuilt("Magic shop clock"); }
-void SideJobs::StartaTimerArena(Bot &) { notBuilt("Arena clock"); }
-void SideJobs::SpecialGift(Bot &) { notBuilt("Special gift"); }
-void SideJobs::ExecutaRTASegundoPlano(Bot &) { notBuilt("Background real-time arena"); }
-void SideJobs::BannersReroll(Bot &) { notBuilt("Reroll banner closer"); }
-void SideJobs::Reroll(Bot &) { notBuilt("Reroll"); }
+void SideJobs::run(SideJob job, Bot &bot, int arg, const char *label)
+{
+    if (const SideJobHandler *h = findSideJob(job))
+        (*h)(bot, arg);
+    else
+        notBuilt(label);
+}
 
 // --- Task table ----------------------------------------------------------------------------------
 

@@ -7,39 +7,59 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qv {
 
 class Bot;
 
-// The jobs that run beside the activities, each owned by its own unit. Until a unit exists its
-// job is "not due": the default answers say so once in the log and do nothing, so nothing
-// pretends to have run. Units override what they provide.
 // The dispatcher's own searches, for the template manifest.
 QList<TemplateSearch> dispatcherSearches();
+
+// The jobs that run beside the activities. Each is served by the unit that owns it, which
+// registers its handler at start-up (from its register function); a job nobody registered is
+// "not due": it is said once in the log and does nothing, so nothing pretends to have run.
+enum class SideJob {
+    WorldBoss,      // once per game day, from the dispatcher
+    GuildBattle,    // the guild rival battle, from the dispatcher
+    MagicShop,      // a visit to the shop; the argument says who asked (1: the hourly clock)
+    MagicShopClock, // (re)arms the hourly shop clock
+    ArenaClock,     // (re)arms the arena clock
+    SpecialGift,    // the daily special gift
+    BackgroundRta,  // the real-time arena while a repeat battle runs behind
+    RerollBanners,  // closes the banners of a fresh account
+    Reroll,         // one reroll step
+};
+using SideJobHandler = std::function<void(Bot &bot, int arg)>;
+// Registers (or replaces) the handler of a job.
+void registerSideJob(SideJob job, SideJobHandler handler);
+const SideJobHandler *findSideJob(SideJob job);
 
 class SideJobs {
 public:
     virtual ~SideJobs() = default;
     // Whether a job exists at all; a job that does not is never due.
-    virtual bool hasSpecialGift() const { return false; }
-    virtual bool hasDailyQuest() const { return false; }
-    virtual bool hasBackgroundRta() const { return false; }
-    virtual bool hasMagicShop() const { return false; }
+    virtual bool hasSpecialGift() const { return findSideJob(SideJob::SpecialGift) != nullptr; }
+    virtual bool hasDailyQuest() const;
+    virtual bool hasBackgroundRta() const { return findSideJob(SideJob::BackgroundRta) != nullptr; }
+    virtual bool hasMagicShop() const { return findSideJob(SideJob::MagicShop) != nullptr; }
 
-    virtual void WorldBoss(Bot &bot);
-    virtual void GVGPVE(Bot &bot);
-    virtual void ComprarMagicShop(Bot &bot, int caller);
-    virtual void StartaTimerMagicShop(Bot &bot);
-    virtual void StartaTimerArena(Bot &bot);
-    virtual void SpecialGift(Bot &bot);
-    virtual void ExecutaRTASegundoPlano(Bot &bot);
-    virtual void BannersReroll(Bot &bot);
-    virtual void Reroll(Bot &bot);
+    virtual void WorldBoss(Bot &bot) { run(SideJob::WorldBoss, bot, 0, "World boss"); }
+    virtual void GVGPVE(Bot &bot) { run(SideJob::GuildBattle, bot, 0, "Guild rival battle"); }
+    virtual void ComprarMagicShop(Bot &bot, int caller) { run(SideJob::MagicShop, bot, caller, "Magic shop"); }
+    virtual void StartaTimerMagicShop(Bot &bot) { run(SideJob::MagicShopClock, bot, 0, "Magic shop clock"); }
+    virtual void StartaTimerArena(Bot &bot) { run(SideJob::ArenaClock, bot, 0, "Arena clock"); }
+    virtual void SpecialGift(Bot &bot) { run(SideJob::SpecialGift, bot, 0, "Special gift"); }
+    virtual void ExecutaRTASegundoPlano(Bot &bot) { run(SideJob::BackgroundRta, bot, 0, "Background real-time arena"); }
+    virtual void BannersReroll(Bot &bot) { run(SideJob::RerollBanners, bot, 0, "Reroll banner closer"); }
+    virtual void Reroll(Bot &bot) { run(SideJob::Reroll, bot, 0, "Reroll"); }
 
 protected:
     static void notBuilt(const char *job);
+
+private:
+    static void run(SideJob job, Bot &bot, int arg, const char *label);
 };
 
 class Dispatcher {

@@ -19,7 +19,34 @@ std::map<QByteArray, NamedRuleGuard> &guards()
     static std::map<QByteArray, NamedRuleGuard> map;
     return map;
 }
+std::map<QByteArray, TimerHandler> &timerHandlers()
+{
+    static std::map<QByteArray, TimerHandler> map;
+    return map;
+}
 } // namespace
+
+void registerTimerHandler(const char *timer, TimerHandler handler)
+{
+    if (timer && handler)
+        timerHandlers()[QByteArray(timer)] = std::move(handler);
+}
+
+const TimerHandler *findTimerHandler(const char *timer)
+{
+    if (!timer)
+        return nullptr;
+    const auto it = timerHandlers().find(QByteArray(timer));
+    return it == timerHandlers().end() ? nullptr : &it->second;
+}
+
+QList<QByteArray> timerHandlerNames()
+{
+    QList<QByteArray> names;
+    for (const auto &entry : timerHandlers())
+        names << entry.first;
+    return names;
+}
 
 void registerRuleHook(const char *name, NamedRuleHook hook)
 {
