@@ -2,6 +2,7 @@
 // The run state of one engine (one per driven device, all on the GUI thread): its run flags, the
 // template found last and its statistics counters. Fields keep the program's own names. Initial
 // values are those "at window show"; Start changes some of them (run control owns that reset).
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ struct RunFlags {
     int SlotAutoFarm = 1;        // next result slot of the repeat battle (from 1)
     int AutoFarmAtual = 0;       // page of the activity whose repeat battle was minimised
     bool SegundoPlano = false;   // a repeat battle runs minimised behind another activity
+    QDate DateRTA;               // game date on which RTA was last played (its unit sets it)
+    int MonthTOA = 0;            // game month in which TOA was last played (its unit sets it)
+    int RunasUpadas = 0;         // power-ups done since Start (the headless summary's "upgraded")
     int ContadorGeral = 0;       // tries on one selection screen
     int TempoParado = 0;         // seconds without a tap or drag
     int TempoExecucao = 0;       // run time in seconds

@@ -90,6 +90,7 @@ void applyStart(RunState &state, int module)
     state.ExecutandoDailyQuest = false;
     state.ContadorGeral = 0;
     state.SlotAutoFarm = 1;
+    state.RunasUpadas = 0;
     state.TempoParado = 0;
 }
 

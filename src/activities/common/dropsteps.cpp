@@ -1,5 +1,6 @@
 #include "activities/common/dropsteps.h"
 
+#include "activities/common/powerupsteps.h"
 #include "activities/common/rewards.h"
 #include "device/input.h"
 #include "engine/activity.h"
@@ -72,6 +73,15 @@ DropScreen dropScreenFor(Bot &bot)
     s.printPath = [b](const QString &sub) { b->vision().ScreenShotCaminho(sub); };
     s.readSingleRune = [b] { return VerificaRuna(*b); };
     s.readListedRune = [b] { return RastreiaRuna(*b); };
+    // A kept rune powered up from the result list is judged again; an unreadable result keeps it
+    // and is not counted as a power-up done.
+    s.processaFimUpRune = [b] {
+        const powerup::UpOutcome o = judgeUpResult(*b);
+        if (o != powerup::UpOutcome::Unreadable)
+            ++b->state().RunasUpadas;
+        return o == powerup::UpOutcome::Sell;
+    };
+    s.venderRunaUpada = [b] { VenderRunaUpada(*b); };
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "activities/dungeons/assets.h"
 
 #include "activities/dungeons/dungeons.h"
+#include "activities/common/repeatbattle.h"
 
 namespace qv::dungeon::assets {
 
@@ -14,7 +15,7 @@ QList<TemplateSearch> all()
         kToaClose2, kLeaderSkill, kExpStartYes, kReplayDG, kReplayDGb, kDefeat1,
         kDefeatAny, kReplaySD, kDGPrepare, kReplayDG0, kReplayDGb10, kClosePurchase,
         kOkHalloween, kPlayAuto, kRunning, kRunningb, kUpResultOk, kRuneClosePowerUp,
-        kArtefClosePowerUp, kSellHighGradeUp, kYesSellGrind, kAutoFarmSellRune, kInventorySpace, kRewardsToSort,
+        kArtefClosePowerUp, kSellHighGradeUp, kYesSellGrind, kAutoFarmSellRune, kInventorySpace, kRewardsToSort, kStopUpRune,
         kSellRune1, kSellRune2, kChestReplayDG, kChestReplayDGb10, kBatalhaAny, kMarkerB1,
         kMarkerB5, kMarkerB9, kMarkerB7,
     };
@@ -32,6 +33,8 @@ QList<TemplateSearch> all()
     }();
     for (const QByteArray &n : entryNames)
         out << TemplateSearch{n.constData(), 50, kEntryColumn};
+    // The repeat battle the dungeon opens through the portal and watches.
+    out << repeatbattle::searches();
     return out;
 }
 

@@ -55,6 +55,7 @@ inline constexpr TemplateSearch kSellHighGradeUp{"AutoFarm-YesSellHighGrade.bmp"
 inline constexpr TemplateSearch kYesSellGrind = screens::kYesSellGrind;
 inline constexpr TemplateSearch kAutoFarmSellRune = screens::kAutoFarmSellRune;
 inline constexpr TemplateSearch kInventorySpace = screens::kAutoFarmInventorySpace;
+inline constexpr TemplateSearch kStopUpRune{"AutoFarm-StopUpRune.bmp", 30, searchRect(539, 447, 607, 468)};
 inline constexpr TemplateSearch kRewardsToSort{"SW-Rewardstosort.bmp", 10, searchRect(495, 263, 583, 282)};
 inline constexpr TemplateSearch kSellRune1 = screens::kSellRune;
 inline constexpr TemplateSearch kSellRune2 = screens::kSellRune2;

@@ -5,6 +5,7 @@
 
 #include "engine/guards.h"
 #include "activities/common/refill.h"
+#include "activities/common/repeatbattle.h"
 #include "runes/drops.h"
 #include "engine/bot.h"
 #include "activities/common/battlescreens.h"
@@ -342,9 +343,10 @@ void Dungeons::pathStep(Bot &bot)
         return;
     }
     if (s.checked(Ctl::chkGatewayDungeon) && !rs.AutoFarmAberto) {
-        // The portal on the island opens the repeat battle; that walk is not built yet.
-        log::once(QStringLiteral("dungeon-gateway"),
-                  QStringLiteral("The AutoFarm portal is not built yet; walking through the dungeon menu."));
+        AbreAutoFarm(bot);
+        if (!rs.Stoped)
+            walkAgain(bot);
+        return;
     }
     if (rs.AutoFarmAberto) {
         if (hit(findFirst(bot, {kEndRepeat, kRepeatReplay}))) {
@@ -485,8 +487,10 @@ bool Dungeons::startRepeatBattle(Bot &bot, bool finishing)
     bot.tapIfFound(kRepeatPrep);
     rs.SlotAutoFarm = 1;
     dontShowAgain(bot);
-    // The background repeat battle is not built: the dungeon watches its repeat battle itself.
-    return !leftWithInventoryFull(bot);
+    if (leftWithInventoryFull(bot))
+        return false;
+    // Minimised behind an activity played in front, the step ends; otherwise it watches.
+    return rs.ExecutandoDailyQuest || !ExecutaSegundoPlano(bot);
 }
 
 void Dungeons::runStep(Bot &bot)
@@ -517,20 +521,30 @@ void Dungeons::runRepeat(Bot &bot)
     RunState &rs = bot.state();
     CorrecaoErroUpRune(bot);
     if (findBattleScreen(bot, BattleScreen::RepeatRunning)) {
-        // Drops of a running repeat battle are read when it has finished.
-        rs.TempoParado = 0;
-        bot.wait(5000);
+        // With x30 the drops are read when the repeat battle has finished; otherwise one slot a step.
+        if (bot.settings().checked(Ctl::chkRepeatBattlex30) || !ProcessaFimAutoFarm(bot, rs.SlotAutoFarm)) {
+            rs.TempoParado = 0;
+            bot.wait(5000);
+        } else {
+            ++rs.SlotAutoFarm;
+        }
     }
     answerBattleScreen(bot, BattleScreen::SiegePopup);
     answerBattleScreen(bot, BattleScreen::DefeatBanner);
     const QPoint replay = bot.find(kRepeatReplay);
     if (hit(replay)) {
         rs.TempoParado = 0;
+        AutoFarmRuns(bot);
+        const int tab = bot.activePage();
+        if ((tab == Tab::Dungeons && bot.settings().index(Ctl::cbDungeons) < 6)
+            || (tab == Tab::EXP && expIndexOf(bot) < 3))
+            processRemainingSlots(bot);
+        rs.TempoParado = 0;
         if (rs.ExecutandoDailyQuest || interruptPending(bot) || bot.sees(kInventorySpace)) {
             leaveAtSafePoint(bot, 1187, 89);
             return;
         }
-        bot.tapFound(replay);
+        bot.tapIfFound(kRepeatReplay);
         for (int i = 0; i < 20 && !rs.Stoped; ++i) {
             bot.wait(1000);
             bot.capture();
@@ -541,6 +555,25 @@ void Dungeons::runRepeat(Bot &bot)
     if (bot.sees(kRewardsToSort))
         bot.tapFixed(528, 434);
     runAgain(bot);
+}
+
+void Dungeons::processRemainingSlots(Bot &bot)
+{
+    RunState &rs = bot.state();
+    for (; rs.SlotAutoFarm <= 40 && !rs.Stoped; ++rs.SlotAutoFarm) {
+        if (!ProcessaFimAutoFarm(bot, rs.SlotAutoFarm))
+            break;
+        if (bot.sees(kRepeatReplay))
+            continue;
+        // A power-up left its dialog open over the list.
+        if (bot.tapIfFound(kStopUpRune)) {
+            bot.wait(3000);
+            bot.capture();
+            if (bot.tapIfFound(kStopUpRune))
+                bot.wait(3000);
+        }
+        CorrecaoErroUpRune(bot);
+    }
 }
 
 namespace {

@@ -84,6 +84,7 @@ private:
     bool outOfEnergyEndsRun(Bot &bot, bool finishing);
     bool startRepeatBattle(Bot &bot, bool finishing); // false: the step ends
     void runRepeat(Bot &bot);
+    void processRemainingSlots(Bot &bot);
     void runSingle(Bot &bot);
     bool startBattle(Bot &bot); // false: the step ends
     void countRefusedRevive(Bot &bot);

@@ -1,6 +1,7 @@
 // What the program knows of the dungeon unit: its tab, timers, searches and settings rules.
 #include "activities/dungeons/assets.h"
 #include "activities/dungeons/dungeons.h"
+#include "activities/common/repeatbattle.h"
 #include "core/runstate.h"
 #include "engine/activity.h"
 
@@ -8,6 +9,7 @@ namespace qv::activities {
 
 void register_dungeons(ActivityCatalog &catalog)
 {
+    registerRepeatBattle();
     ActivityDescriptor d;
     d.module = Tab::Dungeons;
     d.name = "Dungeons";

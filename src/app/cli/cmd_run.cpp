@@ -1,6 +1,6 @@
 // quorvantix-cli run --device SERIAL [--module N] [--set NAME=VALUE]... [--time-scale S] [--max-seconds T]
 // A headless run: the device's profile, Start pressed on page N, every status text printed as a
-// line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M".
+// line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M upgraded=U" (power-ups done).
 #include "command.h"
 #include "app/compose/activities.h"
 
@@ -207,7 +207,7 @@ int runRun(const QStringList &args)
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
     qv::cli::out() << "summary: reason=" << reason << " victories=" << s.Vitoria << " defeats=" << s.Derrota
                    << " kept=" << s.RunaRec << " sold=" << s.RunaVend << " refills=" << bot.refillsUsed()
-                   << " minutes=" << minutes << Qt::endl;
+                   << " minutes=" << minutes << " upgraded=" << s.RunasUpadas << Qt::endl;
     if (reason == QLatin1String("finished"))
         return 0;
     return reason == QLatin1String("timeout") ? 3 : 1;

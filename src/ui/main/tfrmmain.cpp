@@ -2,6 +2,7 @@
 
 #include "settings/config.h"
 #include "core/translations.h"
+#include "ui/main/autofarmwindow.h"
 #include "ui/main/radiogroup.h"
 #include "ui/main/traduzir.h"
 #include "ui/tasks/taskspage.h"
@@ -196,6 +197,7 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         showElement(QString::fromLatin1(e));
     pageMain_->setCurrentIndex(0);
     pgConfigs_->setCurrentIndex(0);
+    bindAutoFarmHelpers(*this, settings_);
 }
 
 QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)

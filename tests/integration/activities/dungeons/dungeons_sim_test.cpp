@@ -102,7 +102,7 @@ struct Summary {
 bool parseSummary(const QString &out, Summary *s)
 {
     static const QRegularExpression re(
-        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+$",
+        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+ upgraded=0$",
         QRegularExpression::MultilineOption);
     const auto m = re.match(out.trimmed().split('\n').last());
     if (!m.hasMatch())
