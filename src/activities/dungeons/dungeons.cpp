@@ -18,6 +18,8 @@
 #include "core/log.h"
 #include "engine/watchdog.h"
 
+#include <QScopeGuard>
+
 namespace qv {
 
 using namespace dungeon::assets;
@@ -495,6 +497,13 @@ bool Dungeons::startRepeatBattle(Bot &bot, bool finishing)
 
 void Dungeons::runStep(Bot &bot)
 {
+    // A long step (a result list read by OCR) waits with the event loop running; the watchdog
+    // may switch this timer on again meanwhile. The step that is running re-arms itself when it
+    // ends, so a second one inside it would only count the same runs and drops twice.
+    if (inRunStep_)
+        return;
+    inRunStep_ = true;
+    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     bot.timers().disable(kChestTimer);
     const QString title = rs.ExecutandoDailyQuest ? QStringLiteral("DailyQuest") : dungeonTitle(bot);

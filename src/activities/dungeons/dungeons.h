@@ -90,6 +90,7 @@ private:
     void countRefusedRevive(Bot &bot);
     void whileFighting(Bot &bot);
     bool OpenDungeon = false;
+    bool inRunStep_ = false;
 };
 
 } // namespace qv

@@ -15,6 +15,8 @@
 #include "settings/settings.h"
 #include "settings/tdm.h"
 
+#include <QScopeGuard>
+
 namespace qv {
 
 using namespace powerup::assets;
@@ -322,6 +324,12 @@ void PowerUp::powerUpResult(Bot &bot)
 
 void PowerUp::runStep(Bot &bot)
 {
+    // The watchdog may switch this timer on again while a long step (OCR) waits; the running step
+    // re-arms itself when it ends.
+    if (inRunStep_)
+        return;
+    inRunStep_ = true;
+    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kRunTimer, StepRole::Run, 133))
         return;

@@ -62,6 +62,7 @@ private:
     bool ClicarRuna = true;
     int UparAte = 0;
     int rarityOpen = 1; // the open rune's rarity, for the counters
+    bool inRunStep_ = false;
 };
 
 } // namespace qv

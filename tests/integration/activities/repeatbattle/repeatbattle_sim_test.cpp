@@ -56,16 +56,16 @@ QString tail(const QList<QJsonObject> &trace)
     return t;
 }
 
-struct Run {
+struct FarmRun {
     Summary summary;
     QList<QJsonObject> trace;
     QString out;
     int code = -1;
 };
 
-Run runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 150)
+FarmRun runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 150)
 {
-    Run r;
+    FarmRun r;
     const QByteArray json = simtest::demoScenario(counters);
     EngineSim sim;
     QString error;
@@ -85,7 +85,7 @@ Run runDungeon(const QJsonObject &counters, const QStringList &sets, int refills
 }
 
 // The numbers the program printed agree with what the phone counted.
-void expectAgreesWithPhone(const Run &r)
+void expectAgreesWithPhone(const FarmRun &r)
 {
     EXPECT_EQ(r.summary.victories, lastCounter(r.trace, "wins")) << qPrintable(tail(r.trace));
     EXPECT_EQ(r.summary.defeats, std::max(0, lastCounter(r.trace, "losses")));
@@ -105,7 +105,7 @@ class RepeatBattleFarm : public ::testing::TestWithParam<FarmCase> {};
 TEST_P(RepeatBattleFarm, FarmsThroughThePortalAndJudgesEveryDrop)
 {
     const FarmCase c = GetParam();
-    const Run r = runDungeon({{"rb_lose", c.lose}}, {QStringLiteral("chkRepeatBattlex30=%1").arg(c.x30 ? 1 : 0)}, 1);
+    const FarmRun r = runDungeon({{"rb_lose", c.lose}}, {QStringLiteral("chkRepeatBattlex30=%1").arg(c.x30 ? 1 : 0)}, 1);
     ASSERT_EQ(r.summary.reason, "finished") << qPrintable(r.out) << qPrintable(tail(r.trace));
     EXPECT_EQ(r.code, 0);
     // Energy for three runs, one refill: two repeat battles of three runs each.
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, RepeatBattleFarm,
 
 TEST(RepeatBattle, FullInventoryEndsTheRepeatBattleAndTheActivity)
 {
-    const Run r = runDungeon({{"rb_space", 2}}, {}, 1);
+    const FarmRun r = runDungeon({{"rb_space", 2}}, {}, 1);
     ASSERT_EQ(r.summary.reason, "finished") << qPrintable(r.out) << qPrintable(tail(r.trace));
     EXPECT_EQ(lastCounter(r.trace, "rb_batches"), 1);
     EXPECT_EQ(r.summary.victories, 2);
@@ -149,7 +149,7 @@ class MissingPortal : public ::testing::TestWithParam<MissingPortalCase> {};
 TEST_P(MissingPortal, EachChoiceDoesWhatItSays)
 {
     const MissingPortalCase c = GetParam();
-    const Run r = runDungeon({{"portal", 0}}, {QStringLiteral("rgAutoFarm=%1").arg(c.rgAutoFarm)}, 0, 60);
+    const FarmRun r = runDungeon({{"portal", 0}}, {QStringLiteral("rgAutoFarm=%1").arg(c.rgAutoFarm)}, 0, 60);
     EXPECT_EQ(countEvents(r.trace, "screen", "name", "portal-menu"), 0);
     switch (c.rgAutoFarm) {
     case 0: // the game is restarted, again and again, until the run's time is up
