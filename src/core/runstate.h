@@ -76,6 +76,7 @@ struct RunFlags {
     bool LDScroll = false, LSElvenRanger = false; // reroll reward state
     int UltimoSlotUsado = 0;     // the last rift-raid slot opened (the raid resets it to 1)
     QString RegraUsada;          // the filter that kept the last rune (names its picture)
+    int TipoCraft = 0;           // kind of rune being crafted: 6 ancient/dimension, 3 beast, 0 other
     int DungeonAnterior = 99;    // cbDungeons' index before its last change (99: none yet)
     // `UseSocialPoints`: a social-points refill is pending; armed from the setting at the first look
     // and again every 6 hours after SocialPointsArmedAt.

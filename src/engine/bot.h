@@ -122,6 +122,10 @@ public:
 
     // --- Run control (the window's buttons call these) --------------------------------------
     void btStartClick();
+    // Starts a routine run from its own button (the rune craft) instead of Start: the click mode
+    // as at Start, statistics reset, a first screenshot. False, with nothing started, when no
+    // click mode is chosen (that page is asked for) or the input cannot start.
+    bool startRoutine();
     void StartMain();
     void Parar();
     void btstopClick();        // saves the statistics, then Parar

@@ -136,6 +136,27 @@ void Bot::btStartClick()
     StartMain();
 }
 
+bool Bot::startRoutine()
+{
+    if (phase_ != RunPhase::Stopped)
+        return false;
+    if (settings_.index(Ctl::rgClicks) < 0) {
+        Q_EMIT settingsPageWanted(CfgClicks);
+        return false;
+    }
+    if (!applyClickModeAtStart())
+        return false;
+    if (state().Stoped) {
+        Parar();
+        return false;
+    }
+    stats_.ResetarStatus();
+    endReason_ = EndReason::None;
+    setPhase(RunPhase::Running);
+    capture();
+    return true;
+}
+
 void Bot::StartMain()
 {
     RunState &s = state();

@@ -2,6 +2,8 @@
 #include "vision/screens.h"
 
 #include "runes/filterstore.h"
+#include "runes/artifact.h"
+#include "runes/grindgem.h"
 #include "runes/judge.h"
 #include "runes/reading.h"
 #include "core/clock.h"
@@ -138,6 +140,8 @@ int randomOffset() { return int(QRandomGenerator::global()->bounded(50)); }
 
 bool registerDropSearches()
 {
+    registerGrindGemSearches();
+    registerArtifactSearches();
     static const bool done = registerAll();
     return done;
 }
@@ -250,6 +254,7 @@ bool DropHandler::keepRune(const QString &descriptor)
 
 bool DropHandler::keepListedArtifact()
 {
+    st_.RegraUsada.clear();
     if (s_.keepListedArtifact)
         return s_.keepListedArtifact();
     notBuilt("the artifact filter (RastreiaArtefato/ProcessaFiltroArt)");

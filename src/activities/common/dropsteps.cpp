@@ -7,11 +7,13 @@
 #include "engine/bot.h"
 #include "engine/stats.h"
 #include "engine/timers.h"
+#include "runes/artifact.h"
 #include "runes/filterstore.h"
 #include "runes/ocr.h"
 #include "settings/controls.h"
 #include "settings/tdm.h"
 #include "vision/vision.h"
+#include "core/log.h"
 
 namespace qv {
 
@@ -69,7 +71,10 @@ DropScreen dropScreenFor(Bot &bot)
     s.receberRecompensa = [b] { return ReceberRecompensa(*b); };
     s.screenshot = [b] { return b->vision().ImagemBS; };
     s.atualizarStatus = [b] { b->stats().AtualizarStatus(); };
-    s.setCraftFlag = [b] { b->timers().setTag(QStringLiteral("tmCraft"), 1); };
+    s.setCraftFlag = [b] {
+        b->timers().setTag(QStringLiteral("tmCraft"), 1);
+        b->state().TipoCraft = b->activePage();
+    };
     s.printPath = [b](const QString &sub) { b->vision().ScreenShotCaminho(sub); };
     s.readSingleRune = [b] { return VerificaRuna(*b); };
     s.readListedRune = [b] { return RastreiaRuna(*b); };
@@ -82,6 +87,9 @@ DropScreen dropScreenFor(Bot &bot)
         return o == powerup::UpOutcome::Sell;
     };
     s.venderRunaUpada = [b] { VenderRunaUpada(*b); };
+    s.verificaGrindGem = [b] { return VerificaGrindGem(*b); };
+    s.keepListedArtifact = [b] { return keepListedArtifact(*b); };
+    s.keepSingleArtifact = [b] { return keepSingleArtifact(*b); };
     return s;
 }
 
@@ -96,9 +104,103 @@ RuneScreen runeScreenFor(Bot &bot)
     };
     s.page = bot.activePage();
     s.crafting = bot.timers().tag(QStringLiteral("tmCraft")) == 1;
+    s.craftKind = bot.state().TipoCraft;
     s.worldBoss = bot.state().ExecutandoWorldBoss;
     s.testMode = bot.state().EhTeste;
     return s;
+}
+
+namespace {
+
+// A read that failed leaves a picture for whoever wants to see what was misread; the log names it.
+QString debugPicture(Bot &bot)
+{
+    const QString picture = bot.vision().ScreenShotCaminho(QStringLiteral("Debug"));
+    return picture.isEmpty() ? QStringLiteral("none") : picture;
+}
+
+} // namespace
+
+QString RastreiaArtefato(Bot &bot) { return RastreiaArtefato(static_cast<Screen &>(bot)); }
+
+bool keepListedArtifact(Bot &bot)
+{
+    const QString descriptor = RastreiaArtefato(bot);
+    ArtifactJudgement j;
+    const bool keep = ProcessaFiltroArt(artfilter::databasePath(bot.session().profileFileName()), descriptor, &j,
+                                        &bot.state().RegraUsada);
+    if (j.verdict == ArtifactVerdict::KeptUnreadable && !bot.stopped())
+        log::warning(QStringLiteral("Drops: artifact %1 could not be read; it is kept. Picture: %2")
+                         .arg(descriptor, debugPicture(bot)));
+    return keep;
+}
+
+bool keepSingleArtifact(Bot &bot)
+{
+    // While a craft of kind 0 or 3 is flagged the panel shows the detail layout.
+    const bool craftLayout = bot.timers().tag(QStringLiteral("tmCraft")) == 1 &&
+                             (bot.state().TipoCraft == 0 || bot.state().TipoCraft == 3);
+    const int rarity = artifactPanelRarity(bot, craftLayout);
+    if (rarity == 0 && !bot.stopped())
+        log::warning(QStringLiteral("Drops: the rarity of an artifact could not be read; it is kept. Picture: %1")
+                         .arg(debugPicture(bot)));
+    return !VerificaArtefato(bot.settings().index(Ctl::cbRaridadeArtefato), rarity);
+}
+
+FixedFilterSettings fixedFilterSettingsFor(Bot &bot)
+{
+    const Settings &set = bot.settings();
+    FixedFilterSettings f;
+    f.readFrom([&set](const QString &name) -> QVariant {
+        if (const auto c = findControl(name))
+            return set.valueText(*c);
+        static const QString runes = QStringLiteral("TipoRune");
+        if (name.startsWith(runes)) {
+            const int n = name.mid(runes.size()).toInt();
+            if (n >= 1 && n <= 23)
+                return set.special(SpecialList::Runes, n - 1) ? 1 : 0;
+        }
+        return {};
+    });
+    return f;
+}
+
+GrindGemSettings grindGemSettingsFor(Bot &bot)
+{
+    const Settings &set = bot.settings();
+    GrindGemSettings g;
+    g.dimension = bot.activePage() == 6;
+    g.gatewayDim = set.checked(Ctl::chkGatewayDim);
+    for (int n = 1; n <= 23; ++n) {
+        g.riftEspeciais[n] = set.special(SpecialList::Grinds, n - 1);
+        g.beastsEspeciais[n] = set.special(SpecialList::Gems, n - 1);
+    }
+    const Settings *sp = &set;
+    g.rule = [sp](int kind, const QString &group, int stat) -> std::optional<GrindGemRule> {
+        const QString suffix = QString::number(kind) + group + QString::number(stat);
+        const auto cb = findControl(QStringLiteral("cb") + suffix);
+        if (!cb)
+            return std::nullopt;
+        GrindGemRule r;
+        r.minRarity = sp->index(*cb);
+        if (const auto edt = findControl(QStringLiteral("edt") + suffix))
+            r.maxQuantity = sp->number(*edt);
+        return r;
+    };
+    return g;
+}
+
+GrindGemVerdict VerificaGrindGem(Bot &bot)
+{
+    const GrindGemSettings settings = grindGemSettingsFor(bot);
+    const GrindGemRead read = readGrindGem(bot, settings.fatorDim());
+    const GrindGemDecision d = judgeGrindGem(read, settings);
+    if (d.reason == GrindGemReason::Unreadable && !bot.stopped())
+        log::warning(QStringLiteral("Drops: a grind or gem could not be read (kind %1, stat %2); it is kept. Picture: %3")
+                         .arg(read.kind)
+                         .arg(read.stat)
+                         .arg(debugPicture(bot)));
+    return {d.sell, read.kind};
 }
 
 namespace {

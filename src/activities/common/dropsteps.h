@@ -2,6 +2,8 @@
 // The engine's view for the rune units: their screen ports over this engine's vision and input,
 // their settings as the pages hold them now, and the entry points the activities call.
 #include "runes/drops.h"
+#include "runes/fixedfilter.h"
+#include "runes/grindgem.h"
 #include "runes/reading.h"
 
 namespace qv {
@@ -11,6 +13,11 @@ class Bot;
 DropSettings dropSettingsFor(Bot &bot);
 DropScreen dropScreenFor(Bot &bot);
 RuneScreen runeScreenFor(Bot &bot);
+// The Filter Settings page's fixed filter ("Normais", "Especiais" and the special rune sets) as
+// the page holds it now, for the judgement of powered-up runes.
+FixedFilterSettings fixedFilterSettingsFor(Bot &bot);
+// The grind and gem choices of the Rift Raid, Beasts and Dimension pages as they are now.
+GrindGemSettings grindGemSettingsFor(Bot &bot);
 
 // A handler over the bot's screen and its settings as they are now.
 SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot);
@@ -23,5 +30,12 @@ QString ScreenShotRunes(Bot &bot, bool kept);
 QString VerificaRuna(Bot &bot);
 QString RastreiaRuna(Bot &bot);
 QString RastreiaRunaInventario(Bot &bot);
+// Artifacts: the result list's panel read into a descriptor, judged by the artifact filters (true
+// = keep), and the single-drop panel's rarity against cbRaridadeArtefato (true = keep).
+QString RastreiaArtefato(Bot &bot);
+bool keepListedArtifact(Bot &bot);
+bool keepSingleArtifact(Bot &bot);
+// The grind or gem on the reward panel, read and judged (sets `GrindGem`).
+GrindGemVerdict VerificaGrindGem(Bot &bot);
 
 } // namespace qv

@@ -1,6 +1,11 @@
 #include "ui/main/tfrmmain.h"
 
+#include "runes/artifactstore.h"
+#include "runes/filterstore.h"
 #include "settings/config.h"
+#include "settings/tdm.h"
+#include "ui/filter/tfrmfiltro.h"
+#include "ui/filter/tfrmfiltroartefato.h"
 #include "core/translations.h"
 #include "ui/main/autofarmwindow.h"
 #include "ui/main/radiogroup.h"
@@ -15,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,9 +115,36 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
                                                : &config::applyBasicDimension;
             connect(basic, &QPushButton::clicked, this, [this, apply] { loadBasic(apply); });
             extra = basic;
+            if (name != "tabDimension") {
+                // The special sets, whose grinds (or gems) the "special" rules judge.
+                auto *box = new QWidget;
+                auto *v = new QHBoxLayout(box);
+                v->setContentsMargins(0, 0, 0, 0);
+                v->addWidget(basic, 0, Qt::AlignTop);
+                v->addWidget(name == "tabRaid" ? specialList(SpecialList::Grinds, "chkRiftEspeciais")
+                                               : specialList(SpecialList::Gems, "chkBeastsEspeciais"));
+                extra = box;
+            }
         } else if (name == "tbTasks") {
             tasksPage_ = new TasksPage(settings_);
             extra = tasksPage_;
+        } else if (name == "TabSheet5") {
+            auto *craft = new QGroupBox(" Craftar Runas: ");
+            craft->setObjectName("gbCraftarRunas");
+            auto *h = new QHBoxLayout(craft);
+            btnCraft_ = new QPushButton("Iniciar");
+            btnCraft_->setObjectName("btnCraft");
+            h->addWidget(btnCraft_);
+            extra = craft;
+        } else if (name == "tabDungeons") {
+            extra = filterButtons(name);
+        } else if (name == "TabSheet7") {
+            auto *box = new QWidget;
+            auto *v = new QHBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->addWidget(filterButtons(name), 0, Qt::AlignTop);
+            v->addWidget(specialList(SpecialList::Runes, "chkListRuneEspeciais"));
+            extra = box;
         }
         QWidget *page = buildPage(name, extra);
         page->setObjectName(name);
@@ -436,6 +469,74 @@ void TfrmMain::loadSettingsFromPlace()
         QMessageBox::information(this, windowTitle(), result.message);
     else
         QMessageBox::critical(this, windowTitle(), result.message);
+}
+
+QWidget *TfrmMain::specialList(SpecialList which, const QString &name)
+{
+    auto *box = new QGroupBox("Select specials");
+    box->setObjectName("gb" + name);
+    auto *v = new QVBoxLayout(box);
+    auto *list = new QListWidget;
+    list->setObjectName(name);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setMaximumHeight(150);
+    list->setMinimumWidth(420);
+    for (const QString &set : Settings::specialSetNames()) {
+        auto *item = new QListWidgetItem(set, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    v->addWidget(list);
+    const auto show = [this, list, which] {
+        const QSignalBlocker block(list);
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(settings_.special(which, i) ? Qt::Checked : Qt::Unchecked);
+    };
+    show();
+    connect(&settings_, &Settings::listsChanged, list, show);
+    connect(list, &QListWidget::itemChanged, this, [this, list, which](QListWidgetItem *item) {
+        settings_.setSpecial(which, list->row(item), item->checkState() == Qt::Checked);
+    });
+    return box;
+}
+
+QWidget *TfrmMain::filterButtons(const QString &page)
+{
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    // Caption entries 217 "Filtro de Runas" and 256 "Artifact Filter", as the editors' titles.
+    auto *runes = tagged(new QPushButton("Filtro de Runas"), 217, "btnFiltroRunas" + page);
+    auto *artifacts = tagged(new QPushButton("Filtro de Artefatos"), 256, "btnFiltroArtefatos" + page);
+    connect(runes, &QPushButton::clicked, this, &TfrmMain::openRuneFilter);
+    connect(artifacts, &QPushButton::clicked, this, &TfrmMain::openArtifactFilter);
+    h->addWidget(runes);
+    h->addWidget(artifacts);
+    return row;
+}
+
+void TfrmMain::openRuneFilter()
+{
+    const Tdm &t = dm();
+    TfrmFiltro editor(runefilter::databasePath(t.profileFileName()), t.Dispositivo, this);
+    if (!editor.openError().isEmpty())
+        QMessageBox::warning(this, windowTitle(), editor.openError());
+    if (showEditor)
+        showEditor(&editor);
+    else
+        editor.exec();
+}
+
+void TfrmMain::openArtifactFilter()
+{
+    TfrmFiltroArtefato editor(artfilter::databasePath(dm().profileFileName()), this);
+    if (!editor.openError().isEmpty())
+        QMessageBox::warning(this, windowTitle(), editor.openError());
+    if (showEditor)
+        showEditor(&editor);
+    else
+        editor.exec();
 }
 
 void TfrmMain::loadBasic(void (*apply)(Settings &))

@@ -6,6 +6,9 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
+
+class QDialog;
 
 class QLabel;
 class QPushButton;
@@ -38,10 +41,18 @@ public:
     QPushButton *continueButton() { return btnContinue_; }
     QPushButton *stopButton() { return btstop_; }
     QPushButton *hideButton() { return btEsconder_; }
+    // "Iniciar" of the Extra page's " Craftar Runas: " group: starts or stops the rune craft.
+    QPushButton *craftButton() { return btnCraft_; }
     // The task grid, its buttons and the task-set buttons of the Tasks page.
     TasksPage *tasksPage() { return tasksPage_; }
     // The widget bound to a control (its objectName is the control's name).
     QWidget *controlWidget(qv::Ctl id) const { return widgets_.value(static_cast<int>(id)); }
+
+    // The "Filtro de Runas" and "Filtro de Artefatos" buttons: the editors on the session profile's
+    // filter databases, shown modally (tests replace `showEditor` to look at the editor instead).
+    void openRuneFilter();
+    void openArtifactFilter();
+    std::function<void(QDialog *)> showEditor;
 
 private:
     QWidget *buildPage(const QString &pageName, QWidget *extraTop = nullptr);
@@ -53,6 +64,8 @@ private:
     void saveSettingsToPlace();
     void loadSettingsFromPlace();
     void loadBasic(void (*apply)(qv::Settings &));
+    QWidget *filterButtons(const QString &page);
+    QWidget *specialList(qv::SpecialList which, const QString &name);
 
     qv::Settings &settings_;
     QString profile_;
@@ -63,6 +76,7 @@ private:
     QPushButton *btnContinue_ = nullptr;
     QPushButton *btstop_ = nullptr;
     QPushButton *btEsconder_ = nullptr;
+    QPushButton *btnCraft_ = nullptr;
     TasksPage *tasksPage_ = nullptr;
     QLabel *status_ = nullptr;
     QLabel *statistics_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/run/runbinding.h"
 
+#include "activities/craft/craft.h"
 #include "engine/activity.h"
 #include "settings/controls.h"
 
@@ -55,6 +56,7 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
     connect(w_.continueButton(), &QPushButton::clicked, &bot_, &Bot::resume);
     connect(w_.stopButton(), &QPushButton::clicked, &bot_, &Bot::stop);
     connect(w_.hideButton(), &QPushButton::clicked, this, &RunBinding::btEsconderClick);
+    connect(w_.craftButton(), &QPushButton::clicked, this, [this] { btnCraftClick(bot_); });
 
     // Each activity's settings rules run after the user changes their control (queued, so the
     // settings already hold the new value).

@@ -154,7 +154,9 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     EXPECT_TRUE(demo->screen("cairos"));
     EXPECT_EQ(demo->counters, (QMap<QString, qint64>{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
                                                       {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
-                                                      {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0}}));
+                                                      {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0},
+                                                      {"art_kept", 0}, {"art_sold", 0}, {"grinds_kept", 0},
+                                                      {"grinds_sold", 0}}));
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)
