@@ -11,6 +11,8 @@ namespace qv {
 
 // The counters, zeroed together by a reset. Meanings differ per tab (arena: Grinds = normal
 // battles, Gems = rival battles; power-up: VarGeral/Grinds/Gems = Rare/Hero/Legend runes, ...).
+inline constexpr int kPreBanCancelled = -1;
+
 struct StatCounters {
     int RunaRec = 0;
     int RunaVend = 0;
@@ -82,6 +84,10 @@ struct RunFlags {
     // and again every 6 hours after SocialPointsArmedAt.
     bool UseSocialPoints = false;
     QDateTime SocialPointsArmedAt;
+
+    // The real-time arena's pre-ban (PRE - BAN button): element digit and two-digit cell, 211 =
+    // Water cell 11; 0 = none chosen; kPreBanCancelled = the picker was closed without a choice.
+    int PreBanSlot = 0;
 
     // When the daily quest and the special gift were last done (task dispatcher).
     QDateTime DateDailyQuest;

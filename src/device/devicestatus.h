@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -31,6 +32,9 @@ Q_SIGNALS:
 struct UserPrompts {
     std::function<void(const QString &)> inform;
     std::function<bool(const QString &)> askYesNo;
+    // The real-time arena's pre-ban picker: the chosen element and cell as one number (211 =
+    // Water, cell 11), or nothing when it was closed without a choice. Unset: no picker here.
+    std::function<std::optional<int>()> choosePreBan;
 
     void tell(const QString &text) const;
     bool ask(const QString &text) const;

@@ -246,4 +246,26 @@ void Bot::cancelShutdown()
     Q_EMIT shutdownNotice(0);
 }
 
+bool Bot::askPreBan()
+{
+    if (!prompts_.choosePreBan) {
+        log::info(QStringLiteral("No pre-ban picker here; the pre-ban is left as it was"));
+        return false;
+    }
+    const std::optional<int> answer = prompts_.choosePreBan();
+    if (!answer) {
+        state_.PreBanSlot = kPreBanCancelled;
+        showStatus(ptOrEn(QString::fromUtf8("Pré-ban cancelado: nada será banido."),
+                          QStringLiteral("Pre-ban cancelled: nothing will be banned.")));
+        return true;
+    }
+    const int element = *answer / 100, cell = *answer % 100;
+    if (element < 1 || element > 5 || cell < 1 || cell > 32) {
+        tell(ptOrEn(QStringLiteral("Pré-ban inválido: %1").arg(*answer), QStringLiteral("Invalid pre-ban: %1").arg(*answer)));
+        return false;
+    }
+    state_.PreBanSlot = *answer;
+    return true;
+}
+
 } // namespace qv

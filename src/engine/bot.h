@@ -89,6 +89,10 @@ public:
     // Modal questions and messages; unset: logged only.
     void setPrompts(const UserPrompts &prompts) { prompts_ = prompts; }
     const UserPrompts &prompts() const { return prompts_; }
+    // The real-time arena's PRE - BAN button: asks the host's picker and keeps the answer in
+    // `PreBanSlot`; a picker closed without a choice is kept as such and said in the status bar.
+    // False (and the choice unchanged) when the host has no picker or answers no cell of the grid.
+    bool askPreBan();
     // The system shutdown of "When finish" = shut down. Default: `shutdown -h +1` (one minute's
     // notice, cancellable with cancelShutdown()). Tests and headless runs put in their own.
     void setShutdownAction(std::function<void()> action) { shutdownAction_ = std::move(action); }

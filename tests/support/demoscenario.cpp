@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace simtest {
@@ -44,6 +45,18 @@ QByteArray demoScenario(const QJsonObject &counters)
         includes.append(copy.absoluteFilePath(v.toString()));
     doc["include"] = includes;
     return QJsonDocument(doc).toJson();
+}
+
+bool parseRunSummary(const QString &out, RunSummary *s)
+{
+    static const QRegularExpression re(
+        "^summary: reason=(\\w+) victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+( \\w+=\\S+)*$");
+    const auto m = re.match(out.trimmed().split('\n').last().trimmed());
+    if (!m.hasMatch())
+        return false;
+    *s = {m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(),
+          m.captured(6).toInt()};
+    return true;
 }
 
 } // namespace simtest

@@ -1,4 +1,5 @@
 // quorvantix-cli run --device SERIAL [--module N] [--set NAME=VALUE]... [--time-scale S] [--max-seconds T]
+//                   [--preban CODE|cancel]
 // A headless run: the device's profile, Start pressed on page N, every status text printed as a
 // line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M upgraded=U" (power-ups done).
 #include "command.h"
@@ -20,6 +21,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <optional>
 #include <QThread>
 #include <QTimer>
 
@@ -66,6 +68,10 @@ int runRun(const QStringList &args)
     double scale = 1.0;
     double maxSeconds = 0;
     QList<QPair<QString, QString>> sets;
+    // The pre-ban picker has no window here: its answer is given on the command line, as the
+    // picker gives it (element digit and two-digit cell, 211 = Water cell 11), or "cancel" for a
+    // picker closed without a choice. Without it no pre-ban is chosen.
+    std::optional<std::optional<int>> preBan;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         const bool hasValue = i + 1 < args.size();
@@ -86,6 +92,16 @@ int runRun(const QStringList &args)
             scale = args.at(++i).toDouble(&ok);
             if (!ok || !(scale > 0))
                 return refuse(QStringLiteral("--time-scale must be a positive number"));
+        } else if (a == QLatin1String("--preban") && hasValue) {
+            const QString v = args.at(++i);
+            if (v == QLatin1String("cancel")) {
+                preBan = std::optional<int>();
+            } else {
+                const int code = v.toInt(&ok);
+                if (!ok || code / 100 < 1 || code / 100 > 5 || code % 100 < 1 || code % 100 > 32 || code > 532)
+                    return refuse(QStringLiteral("--preban must be an element digit 1-5 and a cell 01-32 (e.g. 211), or cancel"));
+                preBan = std::optional<int>(code);
+            }
         } else if (a == QLatin1String("--max-seconds") && hasValue) {
             maxSeconds = args.at(++i).toDouble(&ok);
             if (!ok || !(maxSeconds > 0))
@@ -147,7 +163,11 @@ int runRun(const QStringList &args)
     qv::UserPrompts prompts;
     prompts.inform = [](const QString &text) { qv::cli::out() << "message: " << QString(text).replace('\n', ' ') << Qt::endl; };
     prompts.askYesNo = [](const QString &) { return false; };
+    if (preBan)
+        prompts.choosePreBan = [preBan] { return *preBan; };
     bot.setPrompts(prompts);
+    if (preBan)
+        bot.askPreBan();
     // A headless run never powers the machine or the monitor off.
     bot.setShutdownAction([] { qv::cli::out() << "shutdown skipped: headless run" << Qt::endl; });
     bot.setShutdownCancel([] {});
@@ -214,6 +234,6 @@ int runRun(const QStringList &args)
 }
 
 const bool registered = qv::cli::add(
-    {"run", "--device SERIAL [--module N] [--set NAME=VALUE]... [--time-scale S] [--max-seconds T]", runRun});
+    {"run", "--device SERIAL [--module N] [--set NAME=VALUE]... [--time-scale S] [--max-seconds T] [--preban CODE|cancel]", runRun});
 
 } // namespace

@@ -125,6 +125,9 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
                                                : specialList(SpecialList::Gems, "chkBeastsEspeciais"));
                 extra = box;
             }
+        } else if (name == "RTA") {
+            // Opens the pre-ban picker; the run binding hands its answer to the engine.
+            extra = tagged(new QPushButton("PRE - BAN"), 0, "btnPreBan");
         } else if (name == "tbTasks") {
             tasksPage_ = new TasksPage(settings_);
             extra = tasksPage_;

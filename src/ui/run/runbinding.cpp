@@ -1,6 +1,8 @@
 #include "ui/run/runbinding.h"
 
 #include "activities/craft/craft.h"
+#include "ui/rta/tfrmpreban.h"
+
 #include "engine/activity.h"
 #include "settings/controls.h"
 
@@ -109,7 +111,14 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
         return QMessageBox::question(&w_, w_.windowTitle(), text, QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
     };
+    prompts.choosePreBan = [this]() -> std::optional<int> {
+        if (opts_.choosePreBan)
+            return opts_.choosePreBan();
+        return TfrmPreBan::choose(&w_);
+    };
     bot_.setPrompts(prompts);
+    if (auto *preBan = w_.findChild<QPushButton *>(QStringLiteral("btnPreBan")))
+        connect(preBan, &QPushButton::clicked, &bot_, [this] { bot_.askPreBan(); });
 
     // One active page for window and engine.
     bot_.setActivePage(w_.pageMain()->currentIndex());

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -29,6 +30,8 @@ struct RunBindingOptions {
     std::function<void(const QString &)> showMessage;
     // Yes/No questions from the engine; default: a modal question box.
     std::function<bool(const QString &)> askYesNo;
+    // The pre-ban picker; default: the modal picker window. Tests answer instead.
+    std::function<std::optional<int>()> choosePreBan;
     // Off in tests: no tray icon and no grab of the desktop's keys.
     bool useTray = true;
     bool useGlobalHotKeys = true;
