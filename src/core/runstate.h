@@ -76,6 +76,13 @@ struct RunFlags {
     bool ExecutandoDailyQuest = false;
     bool ExecutandoWorldBoss = false;
     bool LDScroll = false, LSElvenRanger = false; // reroll reward state
+    // Reroll progress: FReroll 10 starting, 1..9 the story area, 0 finished (reset next);
+    // Introducao while the first tutorial runs; ComLS a Legend scroll is held too; the fresh-start
+    // mark is 999 from Start and each data wipe until the coupon codes were entered.
+    int FReroll = 10;
+    bool Introducao = true;
+    bool ComLS = false;
+    int RerollFreshStart = 999;
     int UltimoSlotUsado = 0;     // the last rift-raid slot opened (the raid resets it to 1)
     QString RegraUsada;          // the filter that kept the last rune (names its picture)
     int TipoCraft = 0;           // kind of rune being crafted: 6 ancient/dimension, 3 beast, 0 other

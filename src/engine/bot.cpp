@@ -169,6 +169,7 @@ StatusContext Bot::statusContext() const
     }
     c.arenaStatus = settings_.checked(Ctl::chkArenaStatus);
     c.SegundoPlano = state().SegundoPlano;
+    c.FReroll = state().FReroll;
     c.deviceFile = session_.DispositivoFile;
     return c;
 }

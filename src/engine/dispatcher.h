@@ -30,6 +30,7 @@ enum class SideJob {
     BackgroundRta,  // the real-time arena while a repeat battle runs behind
     RerollBanners,  // closes the banners of a fresh account
     Reroll,         // one reroll step
+    RerollWipeData, // wipes the game's data for a fresh account (the Reroll page's button)
 };
 using SideJobHandler = std::function<void(Bot &bot, int arg)>;
 // Registers (or replaces) the handler of a job.

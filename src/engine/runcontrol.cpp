@@ -92,6 +92,12 @@ void applyStart(RunState &state, int module)
     state.SlotAutoFarm = 1;
     state.RunasUpadas = 0;
     state.TempoParado = 0;
+    // Every Start begins a reroll account from the beginning.
+    state.FReroll = 10;
+    state.Introducao = true;
+    state.LDScroll = false;
+    state.ComLS = false;
+    state.RerollFreshStart = 999;
 }
 
 void applyStop(RunState &state, Timers &timers)

@@ -497,6 +497,8 @@ bool Game::clearData(const QString &package)
                 setCounter(name, 0, t);
         for (auto it = scenario_.counters.begin(); it != scenario_.counters.end(); ++it)
             setCounter(it.key(), it.value(), t);
+        for (auto it = scenario_.clearedCounters.begin(); it != scenario_.clearedCounters.end(); ++it)
+            setCounter(it.key(), it.value(), t);
     }
     return true;
 }

@@ -314,6 +314,7 @@ struct Part {
     std::optional<QString> name, package, home, launch, initial;
     std::optional<qint64> rebootMs;
     QMap<QString, qint64> counters;
+    QMap<QString, qint64> clearedCounters;
     QMap<QString, QString> props;
     std::optional<QMap<QString, QString>> packages;
     QList<Screen> screens;
@@ -337,8 +338,8 @@ struct Part {
 Part parseContent(const QJsonObject &root, const QString &baseDir, const QString &file, const QString &prefix)
 {
     checkKeys(root, QStringLiteral("scenario"),
-              {"include", "name", "package", "home", "launch", "initial", "reboot_ms", "counters", "props", "packages",
-               "screens", "overlays", "faults", "extend"});
+              {"include", "name", "package", "home", "launch", "initial", "reboot_ms", "counters", "cleared_counters",
+               "props", "packages", "screens", "overlays", "faults", "extend"});
     Part s;
     if (root.contains(u"name"))
         s.name = string(root[u"name"], QStringLiteral("name"));
@@ -353,6 +354,7 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
     if (root.contains(u"reboot_ms"))
         s.rebootMs = integer(root[u"reboot_ms"], QStringLiteral("reboot_ms"), 0);
     s.counters = counterMap(root[u"counters"], QStringLiteral("counters"));
+    s.clearedCounters = counterMap(root[u"cleared_counters"], QStringLiteral("cleared_counters"));
     for (auto it = s.counters.cbegin(); it != s.counters.cend(); ++it)
         s.counterFile.insert(it.key(), file);
 
@@ -578,6 +580,9 @@ void mergeInto(Part &into, Part &&from)
     first(into.rebootMs, from.rebootMs);
 
     into.counters.insert(from.counters);
+    for (auto it = from.clearedCounters.cbegin(); it != from.clearedCounters.cend(); ++it)
+        if (!into.clearedCounters.contains(it.key()))
+            into.clearedCounters.insert(it.key(), it.value());
     into.counterFile.insert(from.counterFile);
     into.props.insert(from.props);
     into.propFile.insert(from.propFile);
@@ -691,6 +696,7 @@ Scenario finish(Part &&part)
     s.package = part.package.value_or(kGamePackage);
     s.rebootMs = part.rebootMs.value_or(s.rebootMs);
     s.counters = part.counters;
+    s.clearedCounters = part.clearedCounters;
     s.props = {{QStringLiteral("ro.build.version.release"), QStringLiteral("9")},
                {QStringLiteral("ro.build.version.sdk"), QStringLiteral("28")},
                {QStringLiteral("ro.product.model"), QStringLiteral("SimPhone")},

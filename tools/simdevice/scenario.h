@@ -121,6 +121,9 @@ struct Scenario {
     QString initial; // screen at start; the game runs at start unless this is the home screen
     qint64 rebootMs = 10000;
     QMap<QString, qint64> counters;
+    // Counter values a wipe of the game's data (`pm clear`) gives instead of the initial ones:
+    // what tells a phone whose game data was wiped from one that was never played on.
+    QMap<QString, qint64> clearedCounters;
     QMap<QString, QString> props;
     QMap<QString, QString> packages; // installed package -> versionName
     QList<Screen> screens;

@@ -128,6 +128,11 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         } else if (name == "RTA") {
             // Opens the pre-ban picker; the run binding hands its answer to the engine.
             extra = tagged(new QPushButton("PRE - BAN"), 0, "btnPreBan");
+        } else if (name == "tabReroll") {
+            btnLimparCache_ = new QPushButton("Limpar Cache");
+            btnLimparCache_->setObjectName("btnLimparCache");
+            btnLimparCache_->setToolTip("Wipes the game's data on the device now, for a fresh account");
+            extra = btnLimparCache_;
         } else if (name == "tbTasks") {
             tasksPage_ = new TasksPage(settings_);
             extra = tasksPage_;
@@ -405,12 +410,22 @@ void TfrmMain::showState(Ctl id)
             combo->setCurrentIndex(settings_.index(id));
         }
     }
-    w->setEnabled(settings_.enabled(id));
+    const QString why = unavailable_.value(static_cast<int>(id));
+    const bool enabled = settings_.enabled(id) && why.isEmpty();
+    w->setEnabled(enabled);
+    if (!why.isEmpty())
+        w->setToolTip(why);
     w->setVisible(settings_.visible(id));
     if (QWidget *label = labels_.value(static_cast<int>(id))) {
-        label->setEnabled(settings_.enabled(id));
+        label->setEnabled(enabled);
         label->setVisible(settings_.visible(id));
     }
+}
+
+void TfrmMain::setUnavailable(Ctl id, const QString &reason)
+{
+    unavailable_.insert(static_cast<int>(id), reason);
+    showState(id);
 }
 
 void TfrmMain::showElement(const QString &name)

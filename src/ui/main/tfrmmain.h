@@ -47,6 +47,11 @@ public:
     TasksPage *tasksPage() { return tasksPage_; }
     // The widget bound to a control (its objectName is the control's name).
     QWidget *controlWidget(qv::Ctl id) const { return widgets_.value(static_cast<int>(id)); }
+    // Shows a control disabled, whatever its rules say, with the reason as its hint (a control
+    // whose part of the program is not built yet).
+    void setUnavailable(qv::Ctl id, const QString &reason);
+    // The Reroll page's "Limpar Cache" button.
+    QPushButton *clearCacheButton() { return btnLimparCache_; }
 
     // The "Filtro de Runas" and "Filtro de Artefatos" buttons: the editors on the session profile's
     // filter databases, shown modally (tests replace `showEditor` to look at the editor instead).
@@ -78,6 +83,8 @@ private:
     QPushButton *btEsconder_ = nullptr;
     QPushButton *btnCraft_ = nullptr;
     TasksPage *tasksPage_ = nullptr;
+    QPushButton *btnLimparCache_ = nullptr;
+    QHash<int, QString> unavailable_;
     QLabel *status_ = nullptr;
     QLabel *statistics_ = nullptr;
     QHash<int, QWidget *> widgets_;

@@ -8,6 +8,8 @@
 
 #include "platform/hotkeys.h"
 #include "engine/bot.h"
+#include "engine/dispatcher.h"
+#include "engine/rulehooks.h"
 #include "settings/tdm.h"
 #include "core/log.h"
 #include "core/translations.h"
@@ -16,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QRandomGenerator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
@@ -123,10 +127,36 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
     // One active page for window and engine.
     bot_.setActivePage(w_.pageMain()->currentIndex());
     connect(w_.pageMain(), &QTabWidget::currentChanged, &bot_, &Bot::setActivePage);
+    connect(w_.pageMain(), &QTabWidget::currentChanged, this, &RunBinding::confirmRerollPage, Qt::QueuedConnection);
     connect(&bot_, &Bot::pageChanged, this, [this](int page) {
-        if (w_.pageMain()->currentIndex() != page)
+        if (w_.pageMain()->currentIndex() != page) {
+            engineSelectedPage_ = page;
             w_.pageMain()->setCurrentIndex(page);
+        }
     });
+
+    // The Reroll page's button wipes the game's data through the unit that knows how.
+    if (QPushButton *clear = w_.clearCacheButton()) {
+        if (findSideJob(SideJob::RerollWipeData)) {
+            connect(clear, &QPushButton::clicked, this, [this] {
+                if (const SideJobHandler *wipe = findSideJob(SideJob::RerollWipeData))
+                    (*wipe)(bot_, 0);
+            });
+        } else {
+            clear->setEnabled(false);
+            clear->setToolTip(QStringLiteral("The account reroll is not built in this version"));
+        }
+    }
+    // The reroll's result choices are read by its summon and result check; while that part is
+    // missing they are shown disabled, with the reason.
+    if (!findRuleHook("SummonarScrolls")) {
+        const QString why = QStringLiteral("Used by the reroll's summon and result check, which is not built yet");
+        for (Ctl c : {Ctl::edtNome, Ctl::chkRRnumero, Ctl::edtRREmail, Ctl::rbRRFinish, Ctl::rbResetAgain,
+                      Ctl::rbPararNat4, Ctl::rbSaveNat4, Ctl::rbResetNat4, Ctl::chkRRKinki, Ctl::chkRRMartina,
+                      Ctl::chkRRLeah, Ctl::chkRRTablo, Ctl::chkRRMolly, Ctl::chkRRIris, Ctl::chkRRAmarna,
+                      Ctl::chkRRLiebli, Ctl::chkSpecialSummon})
+            w_.setUnavailable(c, why);
+    }
 
     applyPhase(bot_.phase());
     if (opts_.useGlobalHotKeys)
@@ -137,6 +167,23 @@ RunBinding::~RunBinding()
 {
     if (tray_)
         tray_->hide();
+}
+
+void RunBinding::confirmRerollPage(int page)
+{
+    const bool byEngine = page == engineSelectedPage_;
+    if (byEngine)
+        engineSelectedPage_ = -1;
+    if (byEngine || page != ModReroll || w_.pageMain()->currentIndex() != ModReroll
+        || !bot_.settings().checked(Ctl::chkSenhaReroll))
+        return;
+    const int code = 100 + int(QRandomGenerator::global()->bounded(899));
+    const QString text = ListaTraducao(281) + QString::number(code);
+    const QString title = QStringLiteral("Reroll");
+    const QString answer = opts_.askText ? opts_.askText(title, text)
+                                         : QInputDialog::getText(&w_, title, text, QLineEdit::Normal);
+    if (answer.trimmed() != QString::number(code))
+        w_.pageMain()->setCurrentIndex(0);
 }
 
 void RunBinding::showMessage(const QString &text)

@@ -32,6 +32,9 @@ struct RunBindingOptions {
     std::function<bool(const QString &)> askYesNo;
     // The pre-ban picker; default: the modal picker window. Tests answer instead.
     std::function<std::optional<int>()> choosePreBan;
+    // Text questions (the Reroll page's confirmation code); default: an input box. Answers the
+    // typed text, or a null string when cancelled.
+    std::function<QString(const QString &title, const QString &text)> askText;
     // Off in tests: no tray icon and no grab of the desktop's keys.
     bool useTray = true;
     bool useGlobalHotKeys = true;
@@ -65,6 +68,8 @@ public:
 
 private:
     QWidget *controlFor(const QString &name) const;
+    // Entering the Reroll page asks for a code first when the user wants it protected.
+    void confirmRerollPage(int page);
     void showMessage(const QString &text);
     void onShutdownNotice(int seconds);
     void buildTray();
@@ -82,6 +87,7 @@ private:
     QTimer *countdown_ = nullptr;
     int secondsLeft_ = 0;
     bool hidden_ = false;
+    int engineSelectedPage_ = -1; // the page the engine selected last: no questions for it
 };
 
 } // namespace qv::ui

@@ -1,0 +1,149 @@
+// The Reroll page in the window: the confirmation code asked on entering it, the "Limpar Cache"
+// button that wipes the game's data, and the result choices shown disabled (with the reason)
+// while the summon and result check are not built.
+#include "engine/bot.h"
+#include "settings/tdm.h"
+#include "ui/main/tfrmmain.h"
+#include "ui/run/runbinding.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/enginefixture.h"
+#include "support/fakecontroller.h"
+
+using namespace qv;
+using qv::ui::RunBinding;
+using qv::ui::RunBindingOptions;
+using qv::ui::TfrmMain;
+
+namespace {
+
+struct RerollPage : ::testing::Test {
+    enginetest::EngineFixture env;
+    std::unique_ptr<Bot> bot;
+    std::unique_ptr<TfrmMain> w;
+    std::unique_ptr<RunBinding> binding;
+    qvtest::FakeController device;
+    QStringList questions;
+    std::function<QString(const QString &)> typed = [](const QString &) { return QString(); };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.init(QString::fromLatin1(enginetest::EngineFixture::kSerial), 0.01));
+        bot = env.makeEngine();
+        bot->setController(&device);
+        w = std::make_unique<TfrmMain>(bot->settings());
+        RunBindingOptions o;
+        o.showMessage = [](const QString &) {};
+        o.askYesNo = [](const QString &) { return false; };
+        o.askText = [this](const QString &title, const QString &text) {
+            questions << title + ": " + text;
+            return typed(text);
+        };
+        o.useTray = false;
+        o.useGlobalHotKeys = false;
+        binding = std::make_unique<RunBinding>(*bot, *w, o);
+        w->show();
+    }
+    void TearDown() override
+    {
+        binding.reset();
+        w.reset();
+        bot.reset();
+    }
+    // The user clicks the Reroll tab; the question comes once the click is handled.
+    void enterReroll()
+    {
+        w->pageMain()->setCurrentIndex(ModReroll);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+    }
+};
+
+QString codeIn(const QString &text)
+{
+    const auto m = QRegularExpression(QStringLiteral("(\\d{3})\\s*$")).match(text);
+    return m.captured(1);
+}
+
+} // namespace
+
+TEST_F(RerollPage, EnteringThePageAsksForTheCodeAndAWrongAnswerGoesBackToTheFirstPage)
+{
+    const struct {
+        const char *why;
+        std::function<QString(const QString &)> answer;
+        int page;
+    } cases[] = {
+        {"empty answer", [](const QString &) { return QString(); }, 0},
+        {"wrong answer", [](const QString &t) { return codeIn(t) == "123" ? QString("124") : QString("123"); }, 0},
+        {"the code shown", [](const QString &t) { return codeIn(t); }, ModReroll},
+        {"the code with spaces", [](const QString &t) { return " " + codeIn(t) + " "; }, ModReroll},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        w->pageMain()->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        questions.clear();
+        typed = c.answer;
+        enterReroll();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].startsWith("Reroll: ")) << qPrintable(questions[0]);
+        const int code = codeIn(questions[0]).toInt();
+        EXPECT_GE(code, 100);
+        EXPECT_LE(code, 998);
+        EXPECT_EQ(w->pageMain()->currentIndex(), c.page);
+        EXPECT_EQ(bot->activePage(), c.page);
+    }
+}
+
+TEST_F(RerollPage, NoCodeWhenTheBoxIsClearOrTheEngineSelectsThePage)
+{
+    bot->settings().setChecked(Ctl::chkSenhaReroll, false);
+    enterReroll();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(w->pageMain()->currentIndex(), ModReroll);
+
+    bot->settings().setChecked(Ctl::chkSenhaReroll, true);
+    w->pageMain()->setCurrentIndex(0);
+    bot->setActivePage(ModReroll); // a scheduled start or the watchdog
+    QTest::qWait(50);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(w->pageMain()->currentIndex(), ModReroll);
+}
+
+TEST_F(RerollPage, LimparCacheWipesTheGameDataAndStartsItAgain)
+{
+    bot->settings().setText(Ctl::edtResets, "5");
+    bot->state().FReroll = 4;
+    QPushButton *button = w->findChild<QPushButton *>("btnLimparCache");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    const QString pkg = QStringLiteral("com.com2us.smon.normal.freefull.google.kr.android.common");
+    const QString data = "sdcard/Android/data/" + pkg;
+    const QStringList shells = device.calls.filter(QRegularExpression("^shell "));
+    const QStringList want{"shell am force-stop " + pkg, "shell mv " + data + " " + data + "2", "shell pm clear " + pkg,
+                           "shell mv " + data + "2 " + data};
+    EXPECT_EQ(shells.mid(0, 4), want);
+    EXPECT_EQ(bot->state().FReroll, 10) << "a fresh account starts over";
+    EXPECT_EQ(bot->settings().text(Ctl::edtResets), "4") << "a wipe uses up one reset";
+}
+
+TEST_F(RerollPage, ResultChoicesAreDisabledWithTheReasonWhileTheSummonStepIsMissing)
+{
+    for (const char *name : {"edtNome", "rbRRFinish", "rbSaveNat4", "chkRRKinki", "edtRREmail"}) {
+        QWidget *c = w->findChild<QWidget *>(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_FALSE(c->isEnabled()) << name;
+        EXPECT_FALSE(c->toolTip().isEmpty()) << name;
+    }
+    // What the play-through reads stays in the user's hands.
+    for (const char *name : {"cbServerReroll", "cbModeReroll", "chkRRmentor", "edtResets", "chkSenhaReroll"})
+        EXPECT_TRUE(w->findChild<QWidget *>(name)->isEnabled()) << name;
+}

@@ -1,0 +1,212 @@
+// The reroll on the demo phone through the real adb: the login prompts of a fresh account (the
+// wrong-language question, a failing server connection, the update and download prompts), and a
+// whole play-through from the signed-in account to the summonhenge, where the summon step takes
+// over.
+#include "support/enginesim.h"
+#include "support/trace.h"
+#include "app/compose/activities.h"
+#include "core/runstate.h"
+#include "engine/bot.h"
+#include "settings/tdm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace enginetest;
+
+namespace {
+
+// The shipped demo with some counters changed in the file that defines them; the copies include
+// each other by absolute path.
+QByteArray demoWith(const QJsonObject &counters)
+{
+    static QTemporaryDir copies;
+    static int calls = 0;
+    const QDir shipped(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios"));
+    const QDir copy(copies.filePath(QString::number(++calls)));
+    if (!copies.isValid() || !QDir().mkpath(copy.path()))
+        return {};
+    QMap<QString, QJsonObject> files;
+    for (const QString &name : shipped.entryList({"*.json"}, QDir::Files)) {
+        QFile f(shipped.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        files[name] = QJsonDocument::fromJson(f.readAll()).object();
+    }
+    for (auto it = counters.begin(); it != counters.end(); ++it) {
+        QString owner = "demo.json";
+        for (auto file = files.begin(); file != files.end(); ++file)
+            if (file.value()["counters"].toObject().contains(it.key()))
+                owner = file.key();
+        QJsonObject c = files[owner]["counters"].toObject();
+        c[it.key()] = it.value();
+        files[owner]["counters"] = c;
+    }
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        QFile f(copy.filePath(file.key()));
+        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(file.value()).toJson()) < 0)
+            return {};
+    }
+    QJsonObject doc = files.value("demo.json");
+    QJsonArray includes;
+    for (const QJsonValue &v : doc["include"].toArray())
+        includes.append(copy.absoluteFilePath(v.toString()));
+    doc["include"] = includes;
+    return QJsonDocument(doc).toJson();
+}
+
+bool isTap(const QJsonObject &o, const char *target) { return o["event"] == "tap" && o["target"] == target; }
+bool isScreen(const QJsonObject &o, const char *name) { return o["event"] == "screen" && o["name"] == name; }
+bool isWipe(const QJsonObject &o)
+{
+    const QJsonArray argv = o["argv"].toArray();
+    return o["event"] == "command" && argv.size() >= 2 && argv[0] == "pm" && argv[1] == "clear";
+}
+int count(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred)
+{
+    int n = 0;
+    for (const QJsonObject &o : events)
+        n += pred(o) ? 1 : 0;
+    return n;
+}
+
+// An engine on the Reroll page, driven in this process so the test answers its questions.
+struct RerollEngine {
+    EngineSim sim;
+    std::unique_ptr<qv::Bot> bot;
+    int shutdowns = 0;
+    int finishes = 0;
+    QList<bool> answers; // what the user answers to each question, in turn (then: no)
+    int asked = 0;
+
+    void startWith(const QJsonObject &counters)
+    {
+        QString error;
+        ASSERT_TRUE(sim.start(demoWith(counters), 0.02, &error)) << qPrintable(error);
+        bot = qv::makeEngine();
+        bot->timers().rescale();
+        bot->setSession(qv::dm());
+        bot->settings().setIndex(qv::Ctl::rgClicks, 1);
+        // "When finish" = shut down: a run that reached it by mistake would show.
+        bot->settings().setIndex(qv::Ctl::rgFinish, 0);
+        bot->setShutdownAction([this] { ++shutdowns; });
+        bot->setMonitorPower([](bool) {});
+        bot->setMouseAvailable(false, QStringLiteral("no desktop in tests"));
+        QObject::connect(bot.get(), &qv::Bot::finishReached, [this](int) { ++finishes; });
+        qv::UserPrompts prompts;
+        prompts.inform = [](const QString &) {};
+        prompts.askYesNo = [this](const QString &) { return asked < answers.size() ? answers[asked++] : (++asked, false); };
+        bot->setPrompts(prompts);
+        ASSERT_TRUE(connectEngine()) << "the engine's adb server cannot reach the simulator";
+        bot->setActivePage(qv::ModReroll);
+        bot->start();
+    }
+    bool connectEngine()
+    {
+        for (int i = 0; i < 20; ++i) {
+            const qv::AdbResult r = bot->adb().runServer({QStringLiteral("connect"), sim.serial()}, 20000);
+            if (QString::fromLocal8Bit(r.out).contains(QLatin1String("connected to")))
+                return waitFor([&] { return bot->adb().run({QStringLiteral("get-state")}).out.trimmed() == "device"; },
+                               10000);
+            QThread::msleep(200);
+        }
+        return false;
+    }
+    ~RerollEngine()
+    {
+        if (bot && bot->phase() != qv::RunPhase::Stopped)
+            bot->Parar();
+        bot.reset();
+    }
+};
+
+} // namespace
+
+TEST(RerollPrompts, WrongLanguageCancelStopsTheRunAndNothingElse)
+{
+    RerollEngine run;
+    run.startWith({{"rr_fresh", 1}, {"rr_wrong_language", 1}});
+    ASSERT_TRUE(waitFor([&] { return run.asked >= 1 && run.bot->phase() == qv::RunPhase::Stopped; }, 90000))
+        << "the wrong-language question was not asked, or Cancel did not stop the run";
+    EXPECT_EQ(run.asked, 1);
+    EXPECT_EQ(run.finishes, 0) << "Cancel took the \"When finish\" action";
+    EXPECT_EQ(run.shutdowns, 0);
+    EXPECT_EQ(run.bot->endReason(), qv::EndReason::Stopped);
+    EXPECT_EQ(count(run.sim.trace(), isWipe), 0) << "Cancel wiped the game's data";
+}
+
+TEST(RerollPrompts, WrongLanguageRetryWipesTheGameDataAndAsksAgain)
+{
+    RerollEngine run;
+    run.answers = {true};
+    run.startWith({{"rr_fresh", 1}, {"rr_wrong_language", 1}});
+    ASSERT_TRUE(waitFor([&] { return run.asked >= 2 && run.bot->phase() == qv::RunPhase::Stopped; }, 120000));
+    const auto events = run.sim.trace();
+    EXPECT_EQ(count(events, isWipe), 1);
+    // The game was launched again after the wipe and showed the question's screen again.
+    const int wipe = EngineSim::indexOf(events, isWipe);
+    EXPECT_GE(EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "rr-server-ptbr"); }, wipe), 0);
+    EXPECT_EQ(run.finishes, 0);
+    EXPECT_EQ(run.shutdowns, 0);
+}
+
+TEST(RerollPrompts, LoginPromptsAreAnsweredUntilTheTutorialBegins)
+{
+    const struct {
+        const char *name;
+        QJsonObject counters;
+        QList<const char *> taps; // answered in this order
+    } cases[] = {
+        {"server connection fails twice", {{"rr_connect_failures", 2}, {"rr_update", 0}}, {"connect-retry", "connect-retry"}},
+        {"update and download prompts", {{"rr_connect_failures", 0}, {"rr_update", 1}}, {"update", "download-yes"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject counters = c.counters;
+        counters["rr_fresh"] = 1;
+        RerollEngine run;
+        run.startWith(counters);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(run.sim.waitTrace([](const QJsonObject &o) { return isTap(o, "talk-ellia"); }, 120000))
+            << "the tutorial's first dialogue was never skipped";
+        const auto events = run.sim.trace();
+        int at = EngineSim::indexOf(events, [](const QJsonObject &o) { return isTap(o, "server-ok"); });
+        ASSERT_GE(at, 0) << "the server list was not answered";
+        for (const char *tap : c.taps) {
+            at = EngineSim::indexOf(events, [tap](const QJsonObject &o) { return isTap(o, tap); }, at + 1);
+            ASSERT_GE(at, 0) << tap << " was not answered";
+        }
+        EXPECT_EQ(simtest::lastCounter(events, "rr_server"), 0) << "the chosen server is Global";
+    }
+}
+
+// The play-through headless, as a user runs it: from the signed-in account on the island to the
+// summonhenge of a fresh account, through the tutorial, nine areas, a mentor and the LD gift.
+TEST(RerollPlayThrough, AFreshAccountIsPlayedToTheSummonhenge)
+{
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(demoWith({}), 0.02, &error)) << qPrintable(error);
+    QString out;
+    const int rc = sim.runCli({"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1", "--set",
+                               "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "600"},
+                              &out, 700000);
+    EXPECT_EQ(rc, 1) << "a run that stops at the hand-over is not finished\n" << qPrintable(out);
+    EXPECT_TRUE(out.contains("ready for the next step (SummonarScrolls)")) << qPrintable(out);
+    const auto events = sim.trace();
+    EXPECT_EQ(count(events, isWipe), 1) << "the signed-in account's data is wiped once";
+    EXPECT_EQ(simtest::lastCounter(events, "tutorial_steps"), 4);
+    EXPECT_EQ(simtest::lastCounter(events, "maps_cleared"), 9);
+    EXPECT_EQ(simtest::lastCounter(events, "mentors"), 1);
+    EXPECT_EQ(simtest::lastCounter(events, "gifts"), 1);
+    EXPECT_GE(EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "rr-summonhenge"); }), 0);
+    EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=stopped")) << qPrintable(out);
+}
