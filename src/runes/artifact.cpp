@@ -33,16 +33,38 @@ TemplateSearch rarityOnDetail(int code)
 {
     return at(QStringLiteral("Runa-Raridade%1.bmp").arg(code), 30, 855, 193, 910, 226);
 }
+// The pictures by code: the type pictures differ by rarity (index [rarity - 1][type - 1]); codes
+// 34..37 of the substats also have a second picture.
+const char *const kTypePictures[3][9] = {
+    {"Artef-Tipo1R1.bmp", "Artef-Tipo2R1.bmp", "Artef-Tipo3R1.bmp", "Artef-Tipo4R1.bmp", "Artef-Tipo5R1.bmp",
+     "Artef-Tipo6R1.bmp", "Artef-Tipo7R1.bmp", "Artef-Tipo8R1.bmp", "Artef-Tipo9R1.bmp"},
+    {"Artef-Tipo1R2.bmp", "Artef-Tipo2R2.bmp", "Artef-Tipo3R2.bmp", "Artef-Tipo4R2.bmp", "Artef-Tipo5R2.bmp",
+     "Artef-Tipo6R2.bmp", "Artef-Tipo7R2.bmp", "Artef-Tipo8R2.bmp", "Artef-Tipo9R2.bmp"},
+    {"Artef-Tipo1R3.bmp", "Artef-Tipo2R3.bmp", "Artef-Tipo3R3.bmp", "Artef-Tipo4R3.bmp", "Artef-Tipo5R3.bmp",
+     "Artef-Tipo6R3.bmp", "Artef-Tipo7R3.bmp", "Artef-Tipo8R3.bmp", "Artef-Tipo9R3.bmp"}};
+const char *const kSubPictures[41] = {
+    nullptr,
+    "Artef-Sub01.bmp", "Artef-Sub02.bmp", "Artef-Sub03.bmp", "Artef-Sub04.bmp", "Artef-Sub05.bmp",
+    "Artef-Sub06.bmp", "Artef-Sub07.bmp", "Artef-Sub08.bmp", "Artef-Sub09.bmp", "Artef-Sub10.bmp",
+    "Artef-Sub11.bmp", "Artef-Sub12.bmp", "Artef-Sub13.bmp", "Artef-Sub14.bmp", "Artef-Sub15.bmp",
+    "Artef-Sub16.bmp", "Artef-Sub17.bmp", "Artef-Sub18.bmp", "Artef-Sub19.bmp", "Artef-Sub20.bmp",
+    "Artef-Sub21.bmp", "Artef-Sub22.bmp", "Artef-Sub23.bmp", "Artef-Sub24.bmp", "Artef-Sub25.bmp",
+    "Artef-Sub26.bmp", "Artef-Sub27.bmp", "Artef-Sub28.bmp", "Artef-Sub29.bmp", "Artef-Sub30.bmp",
+    "Artef-Sub31.bmp", "Artef-Sub32.bmp", "Artef-Sub33.bmp", "Artef-Sub34.bmp", "Artef-Sub35.bmp",
+    "Artef-Sub36.bmp", "Artef-Sub37.bmp", "Artef-Sub38.bmp", "Artef-Sub39.bmp", "Artef-Sub40.bmp"};
+const char *const kSubSecondPictures[4] = {"Artef-Sub34b.bmp", "Artef-Sub35b.bmp", "Artef-Sub36b.bmp",
+                                           "Artef-Sub37b.bmp"};
+const char *const kMainPictures[4] = {nullptr, "Artef-Main1.bmp", "Artef-Main2.bmp", "Artef-Main3.bmp"};
+
 TemplateSearch typeSearch(int type, int rarity)
 {
-    return at(QStringLiteral("Artef-Tipo%1R%2.bmp").arg(type).arg(rarity), 80, 428, 218, 450, 242);
+    return {kTypePictures[rarity - 1][type - 1], 80, searchRect(428, 218, 450, 242)};
 }
-TemplateSearch mainSearch(int m) { return at(QStringLiteral("Artef-Main%1.bmp").arg(m), 60, 499, 197, 566, 225); }
+TemplateSearch mainSearch(int m) { return {kMainPictures[m], 60, searchRect(499, 197, 566, 225)}; }
 TemplateSearch anchorSearch(int y1) { return at(QStringLiteral("Artef-ReferenciaSubs.bmp"), 30, 394, y1, 400, 465); }
 TemplateSearch subSearch(int code, int b, bool second)
 {
-    const QString file = QStringLiteral("Artef-Sub%1%2.bmp").arg(code, 2, 10, QLatin1Char('0')).arg(second ? QLatin1String("b") : QLatin1String(""));
-    return at(file, 80, 403, b - 3, 850, b + 5);
+    return {second ? kSubSecondPictures[code - 34] : kSubPictures[code], 80, searchRect(403, b - 3, 850, b + 5)};
 }
 
 const TemplateSearch kRareSingle = at(QStringLiteral("RunaRare.bmp"), 20, 820, 243, 866, 267);

@@ -5,9 +5,9 @@
 //
 // The routines talk to the game through DropScreen only: the engine's Screen port plus the few
 // hooks that are not about the screen. Tests drive them with scripted screens; the engine builds
-// its view in activities/common/dropsteps.h. Judgements that belong to units not written yet
-// (artifacts, grinds and gems, the re-judgement after a power-up) are hooks: left empty they do
-// nothing, keep the drop, and say so once in the log.
+// its view in activities/common/dropsteps.h. Judgements that belong to other units (artifacts,
+// grinds and gems, the re-judgement after a power-up) are hooks: left empty they do nothing, keep
+// the drop, and say so once in the log.
 #include "core/runstate.h"
 #include "vision/manifest.h"
 #include "vision/screen.h"

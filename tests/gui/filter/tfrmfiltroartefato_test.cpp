@@ -153,3 +153,28 @@ TEST_F(ArtifactEditor, PresetAndRefusedImport)
     EXPECT_TRUE(QFile::exists(out + ".quorvaartfilter"));
     EXPECT_EQ(messages.last(), "Filter successfully saved!");
 }
+
+TEST_F(ArtifactEditor, AllBoxesWriteTheColumnsTheirPagesShow)
+{
+    ASSERT_TRUE(af::createDatabase(db, ""));
+    auto w = open();
+    w->Adicionar();
+    w->findChild<QLineEdit *>("edtNome")->setText("pages");
+    w->findChild<QCheckBox *>("chkAllPage4411")->click(); // Additional Damage Effect
+    w->findChild<QCheckBox *>("chkAllPage4409")->click(); // Increase Recovery
+    w->findChild<QCheckBox *>("chkAllType")->click();
+    ASSERT_TRUE(w->Salvar());
+    const auto rows = af::loadRows(db);
+    ASSERT_TRUE(rows && rows->size() == 1);
+    const auto &r = rows->first();
+    QList<int> ticked;
+    for (int c = 1; c <= 40; ++c)
+        if (r.subs[c])
+            ticked << c;
+    EXPECT_EQ(ticked, (QList<int>{11, 22, 23, 24, 26, 28, 29, 30, 34, 35, 36, 37, 38}));
+    for (int t = 1; t <= 9; ++t)
+        EXPECT_EQ(r.tipo[t], t >= 6) << t;
+    // The page's boxes show what was written.
+    EXPECT_TRUE(w->boundBox("Subs26")->isChecked());
+    EXPECT_TRUE(w->boundBox("Subs11")->isChecked());
+}

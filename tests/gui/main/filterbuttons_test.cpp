@@ -93,3 +93,27 @@ TEST(MainWindowFilters, ButtonsOpenTheProfilesEditorsAndEditsReachTheJudgement)
     EXPECT_TRUE(ProcessaFiltroArt(artDb, artifact));
     dm() = saved;
 }
+
+TEST(MainWindowFilters, SpecialSetListsFollowTheSettings)
+{
+    Settings settings;
+    ui::TfrmMain w(settings);
+    const struct {
+        const char *name;
+        SpecialList list;
+    } lists[] = {{"chkRiftEspeciais", SpecialList::Grinds},
+                 {"chkBeastsEspeciais", SpecialList::Gems},
+                 {"chkListRuneEspeciais", SpecialList::Runes}};
+    for (const auto &l : lists) {
+        auto *list = w.findChild<QListWidget *>(l.name);
+        ASSERT_NE(list, nullptr) << l.name;
+        ASSERT_EQ(list->count(), 23);
+        EXPECT_EQ(list->item(19)->text(), "Accurracy");
+        settings.setSpecial(l.list, 12, true); // Will, from the model
+        EXPECT_EQ(list->item(12)->checkState(), Qt::Checked) << l.name;
+        list->item(0)->setCheckState(Qt::Checked); // Energy, from the window
+        EXPECT_TRUE(settings.special(l.list, 0)) << l.name;
+        list->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(settings.special(l.list, 0)) << l.name;
+    }
+}

@@ -5,6 +5,7 @@
 #include "support/trace.h"
 
 #include "activities/common/dropsteps.h"
+#include "activities/craft/craft.h"
 #include "app/compose/activities.h"
 #include "engine/bot.h"
 #include "runes/artifactstore.h"
@@ -25,8 +26,8 @@ using simtest::lastCounter;
 
 namespace {
 
-// The shipped demo, opened on the result list.
-QByteArray resultListScenario()
+// The shipped demo, opened on one of its screens.
+QByteArray demoOn(const char *initial)
 {
     const QDir shipped(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios"));
     QFile f(shipped.filePath("demo.json"));
@@ -37,7 +38,7 @@ QByteArray resultListScenario()
     for (const QJsonValue &v : doc["include"].toArray())
         includes.append(shipped.absoluteFilePath(v.toString()));
     doc["include"] = includes;
-    doc["initial"] = "af-list";
+    doc["initial"] = QString::fromLatin1(initial);
     doc.remove("overlays");
     return QJsonDocument(doc).toJson();
 }
@@ -60,7 +61,7 @@ TEST(ArtifactDropsOnThePhone, KeptSoldAndGrindJudgedAsTheGameCounted)
 {
     EngineSim sim;
     QString error;
-    ASSERT_TRUE(sim.start(resultListScenario(), 0.05, &error)) << qPrintable(error);
+    ASSERT_TRUE(sim.start(demoOn("af-list"), 0.05, &error)) << qPrintable(error);
     auto bot = qv::makeEngine();
     bot->timers().rescale();
     bot->setSession(qv::dm());
@@ -117,4 +118,49 @@ TEST(ArtifactDropsOnThePhone, KeptSoldAndGrindJudgedAsTheGameCounted)
     EXPECT_EQ(pictures.filter("Recebidas").size(), 2);
     EXPECT_EQ(pictures.filter("legend crit").size(), 1);
     bot->Parar();
+}
+
+TEST(RuneCraftOnThePhone, CraftsUntilThePiecesRunOut)
+{
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(demoOn("craft"), 0.05, &error)) << qPrintable(error);
+    auto bot = qv::makeEngine();
+    bot->timers().rescale();
+    bot->setSession(qv::dm());
+    bot->setMouseAvailable(false, QStringLiteral("no desktop in tests"));
+    bot->settings().setIndex(qv::Ctl::rgClicks, 1);
+    ASSERT_TRUE(connectEngine(*bot, sim));
+    bot->setActivePage(qv::ModExtra);
+
+    qv::btnCraftClick(*bot);
+    EXPECT_EQ(bot->timers().tag("tmCraft"), 1);
+    EXPECT_EQ(bot->phase(), qv::RunPhase::Running);
+    // Two pieces: two crafted runes (unreadable, so kept), then the notice ends the run.
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 120000));
+    const auto events = sim.trace();
+    EXPECT_EQ(lastCounter(events, "crafts_kept"), 2);
+    EXPECT_EQ(lastCounter(events, "craft_pieces"), 0);
+    EXPECT_EQ(bot->state().RunaRec, 2);
+    EXPECT_EQ(bot->timers().tag("tmCraft"), 0);
+    EXPECT_FALSE(bot->timers().isEnabled("tmCraft"));
+}
+
+TEST(RuneCraftOnThePhone, RefusesToStartAwayFromTheCraftScreen)
+{
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(demoOn("af-list"), 0.05, &error)) << qPrintable(error);
+    auto bot = qv::makeEngine();
+    bot->timers().rescale();
+    bot->setSession(qv::dm());
+    bot->setMouseAvailable(false, QStringLiteral("no desktop in tests"));
+    bot->settings().setIndex(qv::Ctl::rgClicks, 1);
+    ASSERT_TRUE(connectEngine(*bot, sim));
+    QStringList told;
+    QObject::connect(bot.get(), &qv::Bot::message, [&](const QString &t) { told << t; });
+    qv::btnCraftClick(*bot);
+    EXPECT_EQ(told, QStringList{"Put on the Rune Craft screen and choose the rune you want to craft."});
+    EXPECT_EQ(bot->phase(), qv::RunPhase::Stopped);
+    EXPECT_FALSE(bot->timers().isEnabled("tmCraft"));
 }

@@ -156,7 +156,8 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
                                                       {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
                                                       {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0},
                                                       {"art_kept", 0}, {"art_sold", 0}, {"grinds_kept", 0},
-                                                      {"grinds_sold", 0}}));
+                                                      {"grinds_sold", 0}, {"craft_pieces", 2}, {"crafts_kept", 0},
+                                                      {"crafts_sold", 0}}));
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)
