@@ -2,6 +2,7 @@
 
 #include "activities/arena/assets.h"
 #include "activities/common/refill.h"
+#include "core/log.h"
 #include "core/runstate.h"
 #include "engine/bot.h"
 #include "engine/dispatcher.h"
@@ -326,6 +327,7 @@ void Arena::pathStep(Bot &bot)
 
     if (const Match m = bot.find(kSWBatalha)) {
         if (!VerificaConviteArena(bot)) {
+            log::info(QStringLiteral("Arena: no wings and no refill allowed; no visit"));
             home(bot);
             return;
         }
@@ -343,6 +345,7 @@ void Arena::pathStep(Bot &bot)
 
     if (findFirst(bot, {kTalling, kTallingb})) {
         // The arena is counting its results: no visit now; the clock starts over unchanged.
+        log::info(QStringLiteral("Arena: results are being tallied; no visit now"));
         bot.tapFixed(639, 478);
         rs.AutoFarmAberto = false;
         home(bot);
@@ -367,6 +370,7 @@ void Arena::pathStep(Bot &bot)
             ArenaRival = true;
         } else {
             if (!s.checked(Ctl::chkArenaBattle) && !s.checked(Ctl::chkArenaRevenge)) {
+                log::info(QStringLiteral("Arena: no rival left and no other list chosen"));
                 home(bot);
                 return;
             }
@@ -425,6 +429,7 @@ void Arena::outOfWings(Bot &bot, const QPoint &at, bool &endTick)
                 bot.tapFixed(1129, 110);
         }
     }
+    log::info(QStringLiteral("Arena: wings used up and no refill left; the visit ends"));
     arena::StartaTimerArena(bot);
     if (bot.state().ExecutandoDailyQuest) {
         home(bot);

@@ -372,7 +372,8 @@ void Rta::runStep(Bot &bot)
 {
     if (!beginStep(bot, QStringLiteral("tmRTABattle"), StepRole::Run, 357))
         return;
-    if (bot.tapIfFound(kSkill2Disp)) {
+    if (bot.sees(kSkill2Disp)) {
+        bot.tapFixed(1082, 653);
         UsaSkill(bot);
     } else if (bot.sees(kSkill2Selec)) {
         UsaSkill(bot);

@@ -18,7 +18,8 @@ TEST(ActivityCatalog, BuiltActivitiesReplaceTheirPlaceholdersAndEveryTimerHasOne
     ASSERT_NE(dungeons, nullptr);
     EXPECT_TRUE(dungeons->make) << "the dungeon unit is built";
     EXPECT_FALSE(dungeons->settingsRules.isEmpty());
-    EXPECT_FALSE(catalog.find(Tab::Arena)->make) << "arena is still a placeholder";
+    EXPECT_TRUE(catalog.find(Tab::Arena)->make) << "the arena unit is built";
+    EXPECT_FALSE(catalog.find(Tab::TOA)->make) << "TOA is still a placeholder";
     EXPECT_EQ(runTimerFor(Tab::Reroll, -1), "tmReroll") << "re-entered through its one step";
 
     // A timer claimed by two activities would run only one of them.

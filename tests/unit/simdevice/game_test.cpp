@@ -158,6 +158,17 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
                                                       {"art_kept", 0}, {"art_sold", 0}, {"grinds_kept", 0},
                                                       {"grinds_sold", 0}, {"craft_pieces", 2}, {"crafts_kept", 0},
                                                       {"crafts_sold", 0}}));
+                                                      // arena.json
+                                                      {"arena_wings", 3}, {"arena_tally", 0}, {"rivals_left", 2},
+                                                      {"in_rival", 0}, {"arena_defeats_left", 0}, {"arena_refreshes", 0},
+                                                      // rta.json
+                                                      {"rta_special", 1}, {"rta_manual", 0}, {"rta_defeats_left", 0},
+                                                      {"rta_matches", 0}, {"preban_confirms", 0}, {"preban_timeouts", 0},
+                                                      {"preban_element", 0}, {"preban_cells", 0}, {"rta_picks", 0},
+                                                      {"rta_bans", 0}, {"rta_leaders", 0}, {"rta_skill_hits", 0},
+                                                      // guildbattle.json
+                                                      {"gvg_open", 1}, {"gvg_attacks_left", 3}, {"gvg_attacks", 0},
+                                                      {"gvg_closed_seen", 0}, {"gvg_visits", 0}}));
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)

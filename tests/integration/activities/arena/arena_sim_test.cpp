@@ -4,6 +4,7 @@
 #include "app/compose/activities.h"
 #include "core/runstate.h"
 #include "engine/bot.h"
+#include "engine/framework.h"
 #include "settings/settings.h"
 #include "settings/tdm.h"
 #include "support/demoscenario.h"
@@ -93,7 +94,7 @@ TEST(ArenaSim, ALostBattleIsCountedAndTheListIsRefreshed)
 {
     ArenaRun r;
     ASSERT_TRUE(run({{"rivals_left", 0}, {"arena_defeats_left", 1}}, 0, &r));
-    EXPECT_EQ(lastCounter(r.trace, "battles"), 3);
+    EXPECT_EQ(lastCounter(r.trace, "battles"), 3) << qPrintable(r.out) << qPrintable(tail(r.trace));
     EXPECT_EQ(lastCounter(r.trace, "losses"), 1);
     EXPECT_EQ(r.summary.defeats, 1);
     EXPECT_EQ(r.summary.victories, 2);

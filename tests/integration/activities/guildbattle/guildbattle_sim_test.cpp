@@ -12,6 +12,15 @@ using simtest::lastCounter;
 
 namespace {
 
+QString screens(const QList<QJsonObject> &trace)
+{
+    QString t;
+    for (const QJsonObject &o : trace)
+        if (o["event"] == "screen" || o["event"] == "tap")
+            t += QStringLiteral(" %1").arg(o["name"].toString() + o["target"].toString());
+    return t;
+}
+
 struct GvgRun {
     QString out;
     QList<QJsonObject> trace;
@@ -45,7 +54,7 @@ TEST(GuildBattleSim, AttacksUntilNoneAreLeftOnceAroundTheFarm)
     EXPECT_EQ(lastCounter(r.trace, "gvg_visits"), 1) << "the day was done after the first visit";
     EXPECT_EQ(lastCounter(r.trace, "gvg_attacks"), 3);
     EXPECT_EQ(lastCounter(r.trace, "gvg_attacks_left"), 0);
-    EXPECT_EQ(lastCounter(r.trace, "battles"), 3) << "the dungeon farm ran as before";
+    EXPECT_EQ(lastCounter(r.trace, "battles"), 3) << "the dungeon farm ran as before" << qPrintable(screens(r.trace)) << qPrintable(r.out);
     EXPECT_EQ(r.summary.victories, 3) << "the guild battle counts no wins";
 }
 
