@@ -23,8 +23,6 @@ namespace reroll {
 
 namespace {
 
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
 Match findAny(Bot &bot, std::initializer_list<TemplateSearch> searches)
 {
     for (const TemplateSearch &s : searches) {
