@@ -23,8 +23,6 @@ namespace reroll {
 
 namespace {
 
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
 Match findAny(Bot &bot, std::initializer_list<TemplateSearch> searches)
 {
     for (const TemplateSearch &s : searches) {
@@ -118,10 +116,11 @@ void handOver(Bot &bot, const char *hook)
     }
     log::once(QStringLiteral("reroll-handover:") + QLatin1String(hook),
               QStringLiteral("Reroll: %1 is not built yet; the run stops at the hand-over.").arg(QLatin1String(hook)));
+    // Stop first: its own status text would hide the reason.
+    bot.Parar();
     bot.showStatus(text(bot.session().Idioma, "Reroll: conta pronta para a etapa seguinte (%1), que ainda não existe.",
                         "Reroll: the account is ready for the next step (%1), which is not built yet.")
                        .arg(QLatin1String(hook)));
-    bot.Parar();
 }
 
 // A collector of another unit (coupon codes, event scrolls): skipped while it is not built.
@@ -599,9 +598,9 @@ bool checkLoginPrompts(Bot &bot)
         } else {
             // Declining the question stops the run; it is not the end of the work, so the
             // "When finish" action (shut down, stand-by) is not taken.
-            bot.showStatus(question);
             log::info(QStringLiteral("Reroll: stopped; the game's language is not English."));
             bot.Parar();
+            bot.showStatus(question);
             return true;
         }
     }

@@ -169,6 +169,32 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
                                                       // guildbattle.json
                                                       {"gvg_open", 1}, {"gvg_attacks_left", 3}, {"gvg_attacks", 0},
                                                       {"gvg_closed_seen", 0}, {"gvg_visits", 0}}));
+                                                      {"rr_fresh", 0}, {"rr_wrong_language", 0}, {"rr_connect_failures", 1},
+                                                      {"rr_update", 1}, {"rr_server", -1}, {"rr_area", 0},
+                                                      {"tutorial_steps", 0}, {"maps_cleared", 0}, {"gifts", 0},
+                                                      {"mentors", 0}}));
+    // A wipe of the game's data leaves a fresh account behind.
+    EXPECT_EQ(demo->clearedCounters, (QMap<QString, qint64>{{"rr_fresh", 1}}));
+}
+
+// A wipe of the game's data (`pm clear`) puts the counters back to their initial values, except
+// those the scenario gives a value after a wipe.
+TEST(GameWipe, ClearedCountersTakeTheirValueAfterAWipeOfTheGameData)
+{
+    QString err;
+    const auto s = parseScenario(R"({"counters": {"energy": 5, "wiped": 0}, "cleared_counters": {"wiped": 1},
+        "screens": [{"name": "main", "taps": [{"name": "spend", "rect": [0, 0, 9, 9], "add": {"energy": -3, "other": 2}}]}]})",
+                                 ".", &err);
+    ASSERT_TRUE(s.has_value()) << qPrintable(err);
+    TemplateStore templates(QStringLiteral("."));
+    Game game(*s, &templates, nullptr, 0.001);
+    ASSERT_EQ(game.tap(5, 5), "spend");
+    EXPECT_EQ(game.counters().value("energy"), 2);
+    EXPECT_EQ(game.counters().value("wiped"), 0) << "before a wipe the initial value holds";
+    ASSERT_TRUE(game.clearData(kGamePackage));
+    EXPECT_EQ(game.counters().value("energy"), 5);
+    EXPECT_EQ(game.counters().value("other"), 0);
+    EXPECT_EQ(game.counters().value("wiped"), 1);
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)
