@@ -4,7 +4,11 @@
 #include "scenario.h"
 #include "shell.h"
 
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -152,27 +156,35 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     ASSERT_NE(cairos, menu.end());
     EXPECT_EQ(cairos->action.gotoScreen, "cairos");
     EXPECT_TRUE(demo->screen("cairos"));
-    EXPECT_EQ(demo->counters, (QMap<QString, qint64>{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
-                                                      {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
-                                                      {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0},
-                                                      {"art_kept", 0}, {"art_sold", 0}, {"grinds_kept", 0},
-                                                      {"grinds_sold", 0}, {"craft_pieces", 2}, {"crafts_kept", 0},
-                                                      {"crafts_sold", 0}}));
-                                                      // arena.json
-                                                      {"arena_wings", 3}, {"arena_tally", 0}, {"rivals_left", 2},
-                                                      {"in_rival", 0}, {"arena_defeats_left", 0}, {"arena_refreshes", 0},
-                                                      // rta.json
-                                                      {"rta_special", 1}, {"rta_manual", 0}, {"rta_defeats_left", 0},
-                                                      {"rta_matches", 0}, {"preban_confirms", 0}, {"preban_timeouts", 0},
-                                                      {"preban_element", 0}, {"preban_cells", 0}, {"rta_picks", 0},
-                                                      {"rta_bans", 0}, {"rta_leaders", 0}, {"rta_skill_hits", 0},
-                                                      // guildbattle.json
-                                                      {"gvg_open", 1}, {"gvg_attacks_left", 3}, {"gvg_attacks", 0},
-                                                      {"gvg_closed_seen", 0}, {"gvg_visits", 0}}));
-                                                      {"rr_fresh", 0}, {"rr_wrong_language", 0}, {"rr_connect_failures", 1},
-                                                      {"rr_update", 1}, {"rr_server", -1}, {"rr_area", 0},
-                                                      {"tutorial_steps", 0}, {"maps_cleared", 0}, {"gifts", 0},
-                                                      {"mentors", 0}}));
+    // The shared counters start as the demo file says; every included file adds its own, and the
+    // demo's counters are exactly the union of them all.
+    const QMap<QString, qint64> shared{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0}, {"wins", 0},
+                                       {"losses", 0}, {"refills", 0}, {"kept", 0}, {"sold", 0}};
+    const auto countersOf = [](const QString &file) {
+        QFile f(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/") + file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(file);
+        const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
+        QMap<QString, qint64> counters;
+        const QJsonObject c = doc.value("counters").toObject();
+        for (auto it = c.begin(); it != c.end(); ++it)
+            counters.insert(it.key(), it.value().toInteger());
+        return std::pair{doc, counters};
+    };
+    const auto [demoDoc, demoCounters] = countersOf("demo.json");
+    EXPECT_EQ(demoCounters, shared);
+    QMap<QString, qint64> all = demoCounters;
+    const QJsonArray includes = demoDoc.value("include").toArray();
+    EXPECT_TRUE(includes.contains(QJsonValue("dungeons.json")));
+    for (const QJsonValue &inc : includes) {
+        const QMap<QString, qint64> own = countersOf(inc.toString()).second;
+        for (auto it = own.begin(); it != own.end(); ++it) {
+            EXPECT_FALSE(all.contains(it.key())) << "counter defined twice: " << qPrintable(it.key());
+            all.insert(it.key(), it.value());
+        }
+    }
+    EXPECT_EQ(all.value("dropturn", -1), 0);
+    EXPECT_EQ(all.value("defeats_left", -1), 0);
+    EXPECT_EQ(demo->counters, all);
     // A wipe of the game's data leaves a fresh account behind.
     EXPECT_EQ(demo->clearedCounters, (QMap<QString, qint64>{{"rr_fresh", 1}}));
 }
