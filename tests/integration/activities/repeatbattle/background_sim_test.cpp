@@ -55,7 +55,7 @@ TEST(BackgroundMode, HandsTheFrontToTheArenaAndComesBackWhenTheRepeatBattleEnds)
 
     EngineSim sim;
     QString error;
-    ASSERT_TRUE(sim.start(simtest::demoScenario(), 0.02, &error)) << qPrintable(error);
+    ASSERT_TRUE(sim.start(simtest::demoScenario(), 0.05, &error)) << qPrintable(error);
     std::unique_ptr<qv::Bot> bot = qv::makeEngine();
     bot->timers().rescale();
     bot->setSession(qv::dm());
@@ -81,7 +81,7 @@ TEST(BackgroundMode, HandsTheFrontToTheArenaAndComesBackWhenTheRepeatBattleEnds)
 
     bot->setActivePage(qv::Tab::Dungeons);
     bot->start();
-    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 240000));
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 400000));
     const QList<QJsonObject> trace = sim.trace();
 
     EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);

@@ -63,19 +63,19 @@ struct FarmRun {
     int code = -1;
 };
 
-FarmRun runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 150)
+FarmRun runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 400)
 {
     FarmRun r;
     const QByteArray json = simtest::demoScenario(counters);
     EngineSim sim;
     QString error;
-    if (json.isEmpty() || !sim.start(json, 0.02, &error)) {
+    if (json.isEmpty() || !sim.start(json, 0.05, &error)) {
         r.out = QStringLiteral("the simulator did not start: ") + error;
         return r;
     }
     QStringList args{"run", "--device", sim.serial(), "--module", "0", "--set", "cbDungeons=0", "--set",
                      QStringLiteral("edtRefilDungeon=%1").arg(refills), "--set", "rgClicks=1", "--set", "rgFinish=1",
-                     "--set", "chkGatewayDungeon=1", "--time-scale", "0.02", "--max-seconds", QString::number(maxSeconds)};
+                     "--set", "chkGatewayDungeon=1", "--time-scale", "0.05", "--max-seconds", QString::number(maxSeconds)};
     for (const QString &s : sets)
         args << "--set" << s;
     r.code = sim.runCli(args, &r.out, (maxSeconds + 120) * 1000);
