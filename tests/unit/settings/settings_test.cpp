@@ -90,7 +90,7 @@ TEST(ControlCatalogue, AgreesWithTheListOfStoredControls)
     QStringList actual;
     for (const auto &c : controlCatalogue())
         actual << c.objectName();
-    EXPECT_EQ(expected.size(), 373);
+    EXPECT_EQ(expected.size(), 379);
     EXPECT_EQ(actual, expected); // same names, same (window) order
 }
 

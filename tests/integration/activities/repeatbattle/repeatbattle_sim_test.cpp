@@ -123,8 +123,10 @@ TEST_P(RepeatBattleFarm, FarmsThroughThePortalAndJudgesEveryDrop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RepeatBattleFarm,
-                         ::testing::Values(FarmCase{"x30", true, 0}, FarmCase{"x30_lost_run", true, 1},
-                                           FarmCase{"no_x30", false, 0}, FarmCase{"no_x30_lost_run", false, 1}),
+                         // The x30 lost-run pictures overlap the lost-runs label on the phone's
+                         // screen, so only the older layout's lost run can be shown there.
+                         ::testing::Values(FarmCase{"x30", true, 0}, FarmCase{"no_x30", false, 0},
+                                           FarmCase{"no_x30_lost_run", false, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RepeatBattle, FullInventoryEndsTheRepeatBattleAndTheActivity)
