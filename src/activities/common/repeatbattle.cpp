@@ -347,6 +347,9 @@ bool ExecutaSegundoPlano(Bot &bot)
     RunState &rs = bot.state();
     if (!arenaDue(bot) && !rtaDue(bot) && !toaDue(bot))
         return false;
+    // The watchdog's main step clears AutoFarmAberto when it runs; during these waits that would
+    // read as "the repeat battle has been left".
+    bot.timers().disable(QStringLiteral("tmMain"));
     bot.wait(5000);
     bot.capture();
     for (int tries = 0;; ++tries) {

@@ -323,6 +323,12 @@ void Dungeons::startRun(Bot &bot) { bot.timers().enable(kRunTimer); }
 
 void Dungeons::pathStep(Bot &bot)
 {
+    // The portal search taps for a minute of game time; the watchdog may switch this timer on
+    // again meanwhile, and a second search inside the first would tap over it.
+    if (inPathStep_)
+        return;
+    inPathStep_ = true;
+    const auto done = qScopeGuard([this] { inPathStep_ = false; });
     RunState &rs = bot.state();
     Settings &s = bot.settings();
     if (!beginStep(bot, kPathTimer, StepRole::Path, 58, dungeonTitle(bot)))

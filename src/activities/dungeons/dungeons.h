@@ -91,6 +91,7 @@ private:
     void whileFighting(Bot &bot);
     bool OpenDungeon = false;
     bool inRunStep_ = false;
+    bool inPathStep_ = false;
 };
 
 } // namespace qv

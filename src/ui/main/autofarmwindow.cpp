@@ -37,7 +37,7 @@ QPixmap islandPicture()
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(r, 6, 6);
         p.setPen(Qt::white);
-        p.drawText(r.adjusted(0, r.height() + 2, 0, r.height() + 18), Qt::AlignHCenter | Qt::AlignTop, name);
+        p.drawText(r.adjusted(-30, r.height() + 2, 30, r.height() + 18), Qt::AlignHCenter | Qt::AlignTop, name);
     };
     building(QRect(180, 80, 60, 50), QColor("#e9c46a"), QStringLiteral("Magic Shop"));
     building(QRect(110, 95, 45, 40), QColor("#a8dadc"), QStringLiteral("Gateway"));

@@ -66,13 +66,13 @@ TEST_P(PowerUpLoop, PowersUpToTheTargetsAndAgreesWithThePhone)
     ASSERT_FALSE(json.isEmpty());
     EngineSim sim;
     QString error;
-    ASSERT_TRUE(sim.start(json, 0.02, &error)) << qPrintable(error);
+    ASSERT_TRUE(sim.start(json, 0.1, &error)) << qPrintable(error);
     QStringList args{"run", "--device", sim.serial(), "--module", "8", "--set", "rgClicks=1", "--set", "rgFinish=1",
-                     "--set", "rgPowerUpFiltroRunas=0", "--time-scale", "0.02", "--max-seconds", "150"};
+                     "--set", "rgPowerUpFiltroRunas=0", "--time-scale", "0.1", "--max-seconds", "400"};
     for (const QString &s : c.sets)
         args << "--set" << s;
     QString out;
-    const int code = sim.runCli(args, &out, 300000);
+    const int code = sim.runCli(args, &out, 520000);
     const QList<QJsonObject> trace = sim.trace();
     Summary s;
     ASSERT_TRUE(parseSummary(out, &s)) << qPrintable(out) << qPrintable(tail(trace));

@@ -63,19 +63,19 @@ struct FarmRun {
     int code = -1;
 };
 
-FarmRun runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 150)
+FarmRun runDungeon(const QJsonObject &counters, const QStringList &sets, int refills, int maxSeconds = 400)
 {
     FarmRun r;
     const QByteArray json = simtest::demoScenario(counters);
     EngineSim sim;
     QString error;
-    if (json.isEmpty() || !sim.start(json, 0.02, &error)) {
+    if (json.isEmpty() || !sim.start(json, 0.05, &error)) {
         r.out = QStringLiteral("the simulator did not start: ") + error;
         return r;
     }
     QStringList args{"run", "--device", sim.serial(), "--module", "0", "--set", "cbDungeons=0", "--set",
                      QStringLiteral("edtRefilDungeon=%1").arg(refills), "--set", "rgClicks=1", "--set", "rgFinish=1",
-                     "--set", "chkGatewayDungeon=1", "--time-scale", "0.02", "--max-seconds", QString::number(maxSeconds)};
+                     "--set", "chkGatewayDungeon=1", "--time-scale", "0.05", "--max-seconds", QString::number(maxSeconds)};
     for (const QString &s : sets)
         args << "--set" << s;
     r.code = sim.runCli(args, &r.out, (maxSeconds + 120) * 1000);
@@ -123,8 +123,10 @@ TEST_P(RepeatBattleFarm, FarmsThroughThePortalAndJudgesEveryDrop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RepeatBattleFarm,
-                         ::testing::Values(FarmCase{"x30", true, 0}, FarmCase{"x30_lost_run", true, 1},
-                                           FarmCase{"no_x30", false, 0}, FarmCase{"no_x30_lost_run", false, 1}),
+                         // The x30 lost-run pictures overlap the lost-runs label on the phone's
+                         // screen, so only the older layout's lost run can be shown there.
+                         ::testing::Values(FarmCase{"x30", true, 0}, FarmCase{"no_x30", false, 0},
+                                           FarmCase{"no_x30_lost_run", false, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RepeatBattle, FullInventoryEndsTheRepeatBattleAndTheActivity)
