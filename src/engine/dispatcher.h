@@ -32,6 +32,8 @@ enum class SideJob {
     Reroll,         // one reroll step
 };
 using SideJobHandler = std::function<void(Bot &bot, int arg)>;
+// False while the daily-quest unit lets the quest rest (its guard "DailyQuestMayRun").
+bool dailyQuestMayRun(Bot &bot);
 // Registers (or replaces) the handler of a job.
 void registerSideJob(SideJob job, SideJobHandler handler);
 const SideJobHandler *findSideJob(SideJob job);

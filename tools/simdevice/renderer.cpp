@@ -1,5 +1,7 @@
 #include "renderer.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -88,6 +90,8 @@ QString Renderer::expandCounters(const QString &text, const QMap<QString, qint64
 void Renderer::drawElements(QPainter &p, const QList<Element> &elements, const QMap<QString, qint64> &counters)
 {
     for (const Element &e : elements) {
+        if (!std::all_of(e.conditions.begin(), e.conditions.end(), [&](const Condition &c) { return c.holds(counters); }))
+            continue;
         switch (e.kind) {
         case Element::Kind::Box:
             p.fillRect(e.rect, e.color);

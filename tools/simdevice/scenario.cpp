@@ -198,7 +198,7 @@ Element element(const QJsonValue &v, const QString &path)
     const QJsonObject o = object(v, path);
     Element e;
     if (o.contains(u"template")) {
-        checkKeys(o, path, {"template", "at", "in", "size"});
+        checkKeys(o, path, {"template", "at", "in", "size", "if"});
         e.kind = Element::Kind::Template;
         e.templateName = string(o[u"template"], path + QStringLiteral(".template"));
         if (e.templateName.isEmpty() || e.templateName.contains(u'/') || e.templateName.contains(u'\\')
@@ -221,7 +221,7 @@ Element element(const QJsonValue &v, const QString &path)
             e.placeholderSize = QSize(qMax(1, e.rect.width() - 4), qMax(1, e.rect.height() - 4));
         }
     } else if (o.contains(u"text")) {
-        checkKeys(o, path, {"text", "rect", "size", "color", "bold", "align"});
+        checkKeys(o, path, {"text", "rect", "size", "color", "bold", "align", "if"});
         e.kind = Element::Kind::Text;
         e.text = string(o[u"text"], path + QStringLiteral(".text"));
         e.rect = rect(o[u"rect"], path + QStringLiteral(".rect"));
@@ -241,13 +241,14 @@ Element element(const QJsonValue &v, const QString &path)
         else
             fail(path + QStringLiteral(".align"), QStringLiteral("expected \"left\", \"center\" or \"right\""));
     } else if (o.contains(u"box")) {
-        checkKeys(o, path, {"box", "color"});
+        checkKeys(o, path, {"box", "color", "if"});
         e.kind = Element::Kind::Box;
         e.rect = rect(o[u"box"], path + QStringLiteral(".box"));
         e.color = o.contains(u"color") ? color(o[u"color"], path + QStringLiteral(".color")) : QColor(Qt::black);
     } else {
         fail(path, QStringLiteral("an element needs \"template\", \"text\" or \"box\""));
     }
+    e.conditions = conditions(o[u"if"], path + QStringLiteral(".if"));
     return e;
 }
 

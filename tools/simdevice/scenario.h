@@ -15,6 +15,14 @@ inline const QString kGamePackage = QStringLiteral("com.com2us.smon.normal.freef
 // A "goto" target: from a dialog screen, back to the screen the dialog was opened from.
 inline const QString kPreviousScreen = QStringLiteral("@previous");
 
+// "energy >= 3"
+struct Condition {
+    QString counter;
+    QString op; // one of < <= == != >= >
+    qint64 value = 0;
+    bool holds(const QMap<QString, qint64> &counters) const;
+};
+
 // Something drawn on a screen or overlay.
 struct Element {
     enum class Kind { Template, Text, Box };
@@ -29,14 +37,7 @@ struct Element {
     int align = 0;        // Qt::Alignment flags
     QColor color = Qt::white;
     QSize placeholderSize{40, 20}; // drawn when the template file is missing
-};
-
-// "energy >= 3"
-struct Condition {
-    QString counter;
-    QString op; // one of < <= == != >= >
-    qint64 value = 0;
-    bool holds(const QMap<QString, qint64> &counters) const;
+    QList<Condition> conditions;   // drawn only while all of them hold
 };
 
 // What a tap or a timer does.
