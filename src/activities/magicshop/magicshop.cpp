@@ -188,6 +188,7 @@ int RastreiaECompra(Bot &bot)
             bot.tapIfFound(kind.food ? kBuyFood : kBuy);
             if (bot.tapIfFound(kYesBuy))
                 ++bought;
+            bot.state().TempoParado = 0; // a tile handled is progress
             if (kind.food && bot.sees(kMaxMonster)) {
                 // Monster storage full: close its notice and go on with the next tile.
                 bot.input().ClicaMouseSimples(482, 371);

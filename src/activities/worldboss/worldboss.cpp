@@ -135,6 +135,7 @@ int VerificaRunaWB(Bot &bot)
         bot.capture();
         bot.showStatusKey(66);
         const QString descriptor = VerificaRuna(bot);
+        bot.state().TempoParado = 0; // reading a rune is progress, however long it takes
         const bool keep = ProcessaFiltroRuna(cfg.filterDb, bot.session().Dispositivo, descriptor, true, nullptr,
                                              &bot.state().RegraUsada);
         if ((cfg.print == 1 && keep) || cfg.print == 2)
@@ -186,6 +187,7 @@ Outcome ExecutaWB(Bot &bot)
             bot.wait(4000);
         }
         if (bot.sees(kOK)) {
+            bot.state().TempoParado = 0;
             VerificaRunaWB(bot);
             bot.capture();
             if (firstOf(bot, {kSellRune}))

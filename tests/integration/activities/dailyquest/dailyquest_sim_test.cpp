@@ -19,7 +19,7 @@ using enginetest::SideJobRun;
 
 namespace {
 
-constexpr double kScale = 0.02;
+constexpr double kScale = 0.05;
 const QDate kDay(2026, 3, 10);
 
 struct FixedClock {

@@ -18,7 +18,7 @@ using enginetest::SideJobRun;
 
 namespace {
 
-constexpr double kScale = 0.02;
+constexpr double kScale = 0.05;
 
 void farmDungeon(qv::Bot &bot, int refills)
 {

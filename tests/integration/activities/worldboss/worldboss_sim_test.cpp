@@ -18,7 +18,7 @@ using enginetest::SideJobRun;
 
 namespace {
 
-constexpr double kScale = 0.02;
+constexpr double kScale = 0.05;
 
 // Local time in UTC, so the game day is the local one minus an hour.
 struct FixedClock {
