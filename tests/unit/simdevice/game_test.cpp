@@ -152,9 +152,20 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     ASSERT_NE(cairos, menu.end());
     EXPECT_EQ(cairos->action.gotoScreen, "cairos");
     EXPECT_TRUE(demo->screen("cairos"));
-    EXPECT_EQ(demo->counters, (QMap<QString, qint64>{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
-                                                      {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
-                                                      {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0}}));
+    QMap<QString, qint64> counters{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0},
+                                   {"wins", 0}, {"losses", 0}, {"refills", 0}, {"kept", 0},
+                                   {"sold", 0}, {"dropturn", 0}, {"defeats_left", 0}};
+    // The magic shop's, the world boss's and the daily quest's worlds.
+    const QMap<QString, qint64> sideJobs{
+        {"shop_chest", 1}, {"shop_opens", 1}, {"mana", 60000}, {"ms_bought", 0}, {"ms_refreshes", 0},
+        {"monster_storage_full", 0}, {"ms_sold_1", 0}, {"ms_sold_2", 0}, {"ms_sold_3", 0}, {"ms_sold_4", 0},
+        {"ms_sold_5", 0}, {"ms_sold_6", 0}, {"ms_sold_7", 0}, {"ms_sold_8", 0}, {"ms_sold_9", 0},
+        {"ms_sold_10", 0}, {"ms_sold_11", 0}, {"ms_sold_12", 0}, {"wb_done", 0}, {"wb_fights", 0},
+        {"wb_runes_sold", 0}, {"wb_runes_kept", 0}, {"wb_open", 0}, {"wb_rune_1", 1}, {"wb_rune_5", 1},
+        {"wb_assigned", 0}, {"dq_friend_done", 0}, {"dq_friend_collected", 0}, {"dq_dungeon_runs", 0}, {"dq_dungeon_collected", 0},
+        {"dq_arena_collected", 0}, {"dq_rewards", 0}, {"dq_window_opened", 0}, {"dq_gift_sent", 0}};
+    counters.insert(sideJobs);
+    EXPECT_EQ(demo->counters, counters);
 }
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)
