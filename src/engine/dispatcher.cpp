@@ -45,6 +45,13 @@ const SideJobHandler *findSideJob(SideJob job)
 
 bool SideJobs::hasDailyQuest() const { return findTimerHandler("tmDailyQuest") != nullptr; }
 
+bool dailyQuestMayRun(Bot &bot)
+{
+    // The unit may let the quest rest (nothing doable left for now).
+    const NamedRuleGuard *g = findRuleGuard("DailyQuestMayRun");
+    return !g || (*g)(bot);
+}
+
 void SideJobs::notBuilt(const char *job)
 {
     log::once(QStringLiteral("side-job:") + QLatin1String(job),
@@ -151,7 +158,7 @@ DispatchInputs Dispatcher::inputs() const
     in.HoraArena = rs.HoraArena;
     in.PararQuorvantix = rs.PararQuorvantix;
     in.SegundoPlano = rs.SegundoPlano && jobs.hasBackgroundRta();
-    in.chkDailyQuest = s.checked(Ctl::chkDailyQuest) && jobs.hasDailyQuest();
+    in.chkDailyQuest = s.checked(Ctl::chkDailyQuest) && jobs.hasDailyQuest() && dailyQuestMayRun(const_cast<Bot &>(bot_));
     in.chkArenaStatus = s.checked(Ctl::chkArenaStatus);
     in.stopEnabled = bot_.stopEnabled();
     in.dailyQuestDate = GetDateDailyQuest().date();

@@ -33,6 +33,8 @@ enum class SideJob {
     RerollWipeData, // wipes the game's data for a fresh account (the Reroll page's button)
 };
 using SideJobHandler = std::function<void(Bot &bot, int arg)>;
+// False while the daily-quest unit lets the quest rest (its guard "DailyQuestMayRun").
+bool dailyQuestMayRun(Bot &bot);
 // Registers (or replaces) the handler of a job.
 void registerSideJob(SideJob job, SideJobHandler handler);
 const SideJobHandler *findSideJob(SideJob job);

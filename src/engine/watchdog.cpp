@@ -265,7 +265,7 @@ void Watchdog::onMainScreen()
     }
     if (m == ModReroll || m == ModExtra || m == ModSettings) {
         const bool questDue = st.checked(Ctl::chkDailyQuest) && bot_.sideJobs().hasDailyQuest()
-                              && s.DateDailyQuest.date() != GetDateDailyQuest().date();
+                              && s.DateDailyQuest.date() != GetDateDailyQuest().date() && dailyQuestMayRun(bot_);
         if (questDue) {
             bot_.timers().enable(QStringLiteral("tmDailyQuest"));
             return;

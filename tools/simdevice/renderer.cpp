@@ -1,6 +1,8 @@
 #include "renderer.h"
 #include <algorithm>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>

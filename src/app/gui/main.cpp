@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/run/runbinding.h"
+#include "ui/sidejobs/sidejobsbinding.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ int main(int argc, char **argv)
     if (!recovered.isEmpty())
         QMessageBox::warning(&window, "Quorvantix", recovered);
     qv::ui::RunBinding binding(bot, window);
+    qv::ui::SideJobsBinding sideJobs(bot, window);
     {
         const qv::Desktop &d = qv::desktop();
         bot.setMouseAvailable(d.available(), d.unavailableReason());
