@@ -357,7 +357,7 @@ void Watchdog::VoltarInicio()
     quint8 pass = 1;
     homePasses_ = 0;
     bool finished = false;
-    while (!finished && !s.Stoped) {
+    while (!finished && !s.Stoped && !s.StepAbandoned) {
         bot_.waitAdb();
         bot_.capture();
         if (hit(find(kMainScreen))) {
@@ -416,6 +416,7 @@ void Watchdog::AntiFreeze()
         bot_.capture();
         bot_.StartMain();
     };
+    bot_.countRecovery();
     qv::AntiFreeze(bot_.state(), bot_.timers(), hooks, Translations::instance().language());
 }
 
