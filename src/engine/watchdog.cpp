@@ -405,7 +405,10 @@ void Watchdog::AntiFreeze()
     const int page = bot_.activePage();
     const auto &uses = ActivityRegistry::timerUses();
     const auto it = uses.find(s.tmPrincipal);
-    if (s.ModuloGuardado == ModNenhum && it != uses.end() && !bot_.pathTimer(page).isEmpty())
+    // Also when the main-screen dispatcher ran last (it re-arms itself on an unknown screen): the
+    // activity of the page is the one to resume, not "nothing left to do".
+    const bool activityRan = it != uses.end() || s.tmPrincipal == QLatin1String("tmMain");
+    if (s.ModuloGuardado == ModNenhum && activityRan && !bot_.pathTimer(page).isEmpty())
         s.ModuloGuardado = page;
 
     AntiFreezeHooks hooks;
