@@ -77,6 +77,9 @@ QStringList ClickGuard::lastTargets() const
 
 bool ProgressGuard::tick(int tickSeconds, quint64 tapsSent, quint64 screen, int limitSeconds)
 {
+    // No picture at this moment (a capture in flight, or a failed one) is no sign of progress.
+    if (screen == 0 && !first_)
+        screen = screen_;
     if (first_ || tapsSent != taps_ || screen != screen_) {
         first_ = false;
         taps_ = tapsSent;

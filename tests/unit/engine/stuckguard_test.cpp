@@ -112,6 +112,12 @@ TEST(ProgressGuard, NoTapAndNoChangeForTheLimit)
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(g.tick(20, 6, 99, 100));
     EXPECT_FALSE(g.tick(20, 6, 100, 100));
+    // A moment without a picture (0) between two of the same screen is no change.
+    ProgressGuard frozen;
+    frozen.tick(20, 1, 5, 60);
+    EXPECT_FALSE(frozen.tick(20, 1, 0, 60));
+    EXPECT_FALSE(frozen.tick(20, 1, 5, 60));
+    EXPECT_TRUE(frozen.tick(20, 1, 0, 60));
     ProgressGuard never;
     for (int i = 0; i < 100; ++i)
         EXPECT_FALSE(never.tick(20, 1, 1, 0));

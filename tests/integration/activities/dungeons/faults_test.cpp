@@ -68,6 +68,9 @@ const FaultCase kCases[] = {
     {"truncated_on_sale", R"([{"kind":"truncated","on_enter":"sell-confirm","repeat":true}])"},
     {"error_on_result", R"([{"kind":"error","on_enter":"result","text":"screencap: failed\n"}])"},
     {"garbage_burst_out_of_energy", R"([{"kind":"garbage","on_enter":"no-energy","count":40}])"},
+    // A game frozen in a battle until it is closed: the battle marker looks like a battle going
+    // on, so only the no-progress guard sees it.
+    {"freeze_on_battle_until_restart", R"([{"kind":"freeze","on_enter":"battle"}])"},
 };
 
 struct Summary {
