@@ -71,6 +71,7 @@ const FaultCase kCases[] = {
     // A game frozen in a battle until it is closed: the battle marker looks like a battle going
     // on, so only the no-progress guard sees it.
     {"freeze_on_battle_until_restart", R"([{"kind":"freeze","on_enter":"battle"}])"},
+    {"freeze_on_drop_until_restart", R"([{"kind":"freeze","on_enter":"drop-rare"}])"},
 };
 
 struct Summary {
