@@ -56,6 +56,11 @@ struct RunFlags {
     int ContadorPNG = 1;        // running number of temporary screenshot files
     QStringList lista;          // lines of img/config.txt (remembered tap areas)
     bool ADBErro = false;       // the last capture failed
+    // A step that loses its picture half-way is dropped rather than continued blind: from the failed
+    // capture on it searches nothing, taps nothing and takes no screenshots, and it runs again
+    // from a fresh screenshot (or, after a recovery took over inside it, not at all).
+    bool InStep = false;         // an activity step is running
+    bool StepAbandoned = false;  // the running step is being dropped
 
     // Activities and watchdogs.
     bool Main = false;          // the main-screen watchdog step ran last
@@ -86,6 +91,10 @@ struct RunFlags {
     int UltimoSlotUsado = 0;     // the last rift-raid slot opened (the raid resets it to 1)
     QString RegraUsada;          // the filter that kept the last rune (names its picture)
     int TipoCraft = 0;           // kind of rune being crafted: 6 ancient/dimension, 3 beast, 0 other
+    // A keep or sale that was sent, but whose next screenshot failed: counted once a later
+    // screenshot shows the drop gone, dropped when it shows the drop again (the tap was lost).
+    enum class PendingDrop { None, Kept, Sold };
+    PendingDrop DropPending = PendingDrop::None;
     int DungeonAnterior = 99;    // cbDungeons' index before its last change (99: none yet)
     // `UseSocialPoints`: a social-points refill is pending; armed from the setting at the first look
     // and again every 6 hours after SocialPointsArmedAt.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
 
@@ -14,10 +15,45 @@ namespace {
 std::unique_ptr<QSettings> settings;
 QString openedPath;
 
+// Larger than any settings file the program writes by far.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+// Why the file at `path` is not read at all (a FIFO or a device would block the reader, a huge
+// file would fill the memory), or empty.
+QString unusableReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("is not a regular file");
+    if (info.size() > kMaxFileBytes)
+        return QStringLiteral("is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024));
+    return {};
+}
+
+// Keeps the file aside and answers the message for the user; empty when nothing was done.
+QString setAside(const QString &path, const QString &why)
+{
+    settings.reset();
+    const QString aside = path + ".corrupt-" + Clock::now().toString("yyyyMMdd-HHmmss");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        QFile::remove(path);
+    const QString msg = QString("The settings file %1 %2. It was kept as %3 and the program "
+                                "starts with default settings.")
+                            .arg(path, why, aside);
+    log::warning(msg);
+    return msg;
+}
+
 QSettings &ini()
 {
     const QString path = filePath();
     if (!settings || openedPath != path) {
+        const QString why = unusableReason(path);
+        if (!why.isEmpty())
+            setAside(path, why);
         QDir().mkpath(dataDir());
         settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         openedPath = path;
@@ -58,6 +94,9 @@ QString recoverIfCorrupt()
     const QString path = filePath();
     if (!QFile::exists(path))
         return {};
+    const QString why = unusableReason(path);
+    if (!why.isEmpty())
+        return setAside(path, why);
     QSettings probe(path, QSettings::IniFormat);
     probe.allKeys();
     QFile file(path);
@@ -65,16 +104,7 @@ QString recoverIfCorrupt()
     file.close();
     if (probe.status() == QSettings::NoError && readable)
         return {};
-    settings.reset();
-    const QString aside = path + ".corrupt-" + Clock::now().toString("yyyyMMdd-HHmmss");
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        QFile::remove(path);
-    const QString msg = QString("The settings file %1 could not be read. It was kept as %2 and the program "
-                                "starts with default settings.")
-                            .arg(path, aside);
-    log::warning(msg);
-    return msg;
+    return setAside(path, QStringLiteral("could not be read"));
 }
 
 } // namespace qv::store

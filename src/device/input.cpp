@@ -75,10 +75,13 @@ void Input::deliverTap(int x, int y)
 {
     // Mouse taps count as activity even when the window is gone; device taps wait until the
     // capture works again.
-    if (!st_.UsarMouse && st_.ADBErro)
+    if (st_.StepAbandoned || (!st_.UsarMouse && st_.ADBErro))
         return;
     st_.TempoParado = 0;
+    ++sent_;
     method().tap(QPoint(x, y));
+    if (observer_)
+        observer_(foundBy_, QPoint(x, y));
 }
 
 void Input::ClickADB(int x, int y) { deliverTap(x, y); }
@@ -91,7 +94,7 @@ void Input::updateLabel(int x, int y)
 void Input::ClicaMouse(int x, int y)
 {
     RunState &rs = st_;
-    if (rs.Stoped || (x == 0 && y == 0))
+    if (rs.Stoped || rs.StepAbandoned || (x == 0 && y == 0))
         return;
     const int fx = qMax(rs.FatorX, 10), fy = qMax(rs.FatorY, 10);
     if (rs.UsarMouse) {
@@ -103,7 +106,10 @@ void Input::ClicaMouse(int x, int y)
         x += Random(fx);
         y += Random(fy);
     }
+    if (rs.UltimaImagem != kNoImage)
+        foundBy_ = rs.UltimaImagem;
     deliverTap(x, y);
+    foundBy_.clear();
     Delay(500);
     refresh();
     updateLabel(x, y);
@@ -114,7 +120,7 @@ void Input::ClicaMouse(int x, int y)
 void Input::ClicaMouseSimples(int x, int y)
 {
     RunState &rs = st_;
-    if (rs.Stoped || (x == 0 && y == 0))
+    if (rs.Stoped || rs.StepAbandoned || (x == 0 && y == 0))
         return;
     std::optional<QRect> area;
     if (rs.UltimaImagem != kNoImage)
@@ -135,7 +141,7 @@ void Input::ClicaMouseSimples(int x, int y)
 void Input::ClicaMouseFixo(int x, int y)
 {
     RunState &rs = st_;
-    if (rs.Stoped || (x == 0 && y == 0))
+    if (rs.Stoped || rs.StepAbandoned || (x == 0 && y == 0))
         return;
     const int k = rs.UsarMouse ? int(mouse_.geometry().WProporcional * 10 / 10000) : 10;
     x += Random(k);
@@ -152,12 +158,15 @@ void Input::ArrastarADB(int x1, int y1, int x2, int y2)
     const int c = Random(10), d = Random(10);
     int duration = Random(200);
     const QPoint from(x1 + c, y1 + d), to(x2 + c, y2 + d);
+    if (st_.StepAbandoned)
+        return;
     if (!st_.UsarMouse) {
         if (st_.ADBErro)
             return;
         duration += 300;
     }
     st_.TempoParado = 0;
+    ++sent_;
     method().drag(from, to, duration);
 }
 

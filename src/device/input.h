@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QRect>
@@ -70,6 +71,10 @@ public:
     ClickMode clickMode() const { return mode_; }
     void setHumanization(bool on) { humanization_ = on; }
     void setGeometry(const MouseGeometry &g) { mouse_.setGeometry(g); }
+    // Told of every tap that goes out (the template it was found by, or empty, and the point);
+    // drags only count in tapsSent().
+    void setTapObserver(std::function<void(const QString &, const QPoint &)> observer) { observer_ = std::move(observer); }
+    quint64 tapsSent() const { return sent_; }
     const MouseGeometry &geometry() const { return mouse_.geometry(); }
     void setCompanion(Companion *companion) { companion_.setCompanion(companion); }
     // nullptr: the process desktop (platform).
@@ -127,6 +132,9 @@ private:
     MouseInput mouse_;
     TemplateFinder *finder_ = nullptr;
     DeviceEvents *events_ = nullptr;
+    std::function<void(const QString &, const QPoint &)> observer_;
+    quint64 sent_ = 0;
+    QString foundBy_; // template of the tap being sent (ClicaMouse), empty for fixed points
 };
 
 } // namespace qv

@@ -4,6 +4,8 @@
 #include "core/delay.h"
 #include "engine/activity.h"
 #include "engine/framework.h"
+#include "engine/guards.h"
+#include "core/timescale.h"
 #include "engine/dispatcher.h"
 #include "engine/rulehooks.h"
 #include "settings/config.h"
@@ -36,6 +38,9 @@ Bot::Bot(QObject *parent)
     connect(&DeviceEvents::instance(), &DeviceEvents::status, this, &Bot::statusText);
     connect(&input_, &Input::tapped, this, &Bot::tapped);
     connect(&stats_, &StatusBook::panelChanged, this, &Bot::countersChanged);
+
+    input_.setTapObserver([this](const QString &foundBy, const QPoint &at) { onTapSent(foundBy, at); });
+    connect(&progressClock_, &QTimer::timeout, this, [this] { checkProgress(); });
 
     shutdownAction_ = [this] { defaultShutdown(); };
     shutdownCancel_ = [] { QProcess::startDetached(QStringLiteral("shutdown"), {QStringLiteral("-c")}); };
@@ -99,6 +104,14 @@ void Bot::setPhase(RunPhase p)
     if (phase_ == p)
         return;
     phase_ = p;
+    if (p == RunPhase::Running) {
+        clickGuard_.setLimit(settings_.number(Ctl::edtMaxClicks));
+        progressGuard_.reset();
+        progressClock_.start(qMax(1, scaledMs(kProgressTickSeconds * 1000)));
+    } else {
+        progressClock_.stop();
+        clickGuard_.reset();
+    }
     Q_EMIT phaseChanged(p);
 }
 
@@ -116,12 +129,19 @@ Match Bot::find(const TemplateSearch &s)
     }
     return m;
 }
-bool Bot::stopped() const { return state().Stoped; }
+bool Bot::stopped() const { return state().Stoped || state().StepAbandoned; }
 void Bot::tapFound(const QPoint &p) { input_.ClicaMouse(p.x(), p.y()); }
 void Bot::tapFixed(int x, int y) { input_.ClicaMouseFixo(x, y); }
 void Bot::plainTap(int x, int y) { input_.ClickADB(x, y); }
-void Bot::wait(int ms) { Delay(ms); }
-void Bot::waitAdb() { Delay(timers_.interval(QStringLiteral("tmADB"))); }
+// A step being dropped has nothing left to wait for.
+void Bot::wait(int ms)
+{
+    if (state_.StepAbandoned)
+        pump();
+    else
+        Delay(ms);
+}
+void Bot::waitAdb() { wait(timers_.interval(QStringLiteral("tmADB"))); }
 void Bot::pump() { QCoreApplication::processEvents(); }
 
 void Bot::showStatus(const QString &text) { Q_EMIT statusText(text); }
@@ -176,8 +196,9 @@ StatusContext Bot::statusContext() const
 
 void Bot::bindTimers()
 {
-    timers_.connectHandler(QStringLiteral("tmMain"), [this] { watchdog_->tmMainTimer(); });
-    timers_.connectHandler(QStringLiteral("tmErros"), [this] { watchdog_->tmErrosTimer(); });
+    // The watchdogs may tick inside a step's wait; they work on their own screenshots.
+    timers_.connectHandler(QStringLiteral("tmMain"), [this] { runOutsideStep([this] { watchdog_->tmMainTimer(); }); });
+    timers_.connectHandler(QStringLiteral("tmErros"), [this] { runOutsideStep([this] { watchdog_->tmErrosTimer(); }); });
     timers_.connectHandler(QStringLiteral("tmStandBy"), [this] { tmStandByTimer(); });
     timers_.connectHandler(QStringLiteral("tmCalculaMinutos"), [this] { stats_.tmCalculaMinutosTimer(); });
     timers_.connectHandler(QStringLiteral("tmHorarioProgramado"), [this] { tmHorarioProgramadoTimer(); });
@@ -217,13 +238,122 @@ void Bot::onActivityTimer(const QString &timerName)
     const auto it = uses.find(timerName);
     if (it == uses.end())
         return;
-    state().tmPrincipal = timerName;
+    RunState &s = state();
+    // A step may start inside the wait of a running one (two of an activity's timers on at once):
+    // the running one goes on afterwards as it always did, with its own state.
+    const bool nested = s.InStep, outerAbandoned = s.StepAbandoned, outerTakenOver = stepTakenOver_;
+    const int recoveries = recoveries_;
+    const QStringList before = timers_.enabledNames();
+    s.InStep = true;
+    s.StepAbandoned = false;
+    stepTakenOver_ = false;
+    // Each step works from its own fresh screenshot; taps held back after an earlier failed one
+    // are not owed to this step.
+    s.ADBErro = false;
+    s.tmPrincipal = timerName;
     Activity &a = activities_->activity(it->second.module);
     switch (it->second.role) {
     case StepRole::Path: a.pathStep(*this); break;
     case StepRole::Run: a.runStep(*this); break;
     case StepRole::Chest: a.chestStep(*this); break;
     }
+    const bool abandoned = s.StepAbandoned;
+    const bool takenOver = stepTakenOver_;
+    s.InStep = false;
+    s.StepAbandoned = false;
+    stepTakenOver_ = false;
+    if (abandoned && !takenOver && phase_ == RunPhase::Running && !s.Stoped) {
+        // The screenshot failed half-way: the step runs again from a fresh one, with the timers
+        // as they were when it began (it may have armed its successor or walked home blind).
+        s.ADBErro = false;
+        log::info(QStringLiteral("A screenshot failed during %1; the step starts again.").arg(timerName));
+        for (const QString &name : timers_.enabledNames())
+            if (!timers_.isExempt(name) && !before.contains(name))
+                timers_.disable(name);
+        for (const QString &name : before)
+            timers_.enable(name);
+        timers_.enable(timerName);
+    }
+    if (nested) {
+        s.InStep = true;
+        s.StepAbandoned = outerAbandoned;
+        stepTakenOver_ = outerTakenOver;
+        if (recoveries_ != recoveries) {
+            // The game was restarted meanwhile: the outer step is over.
+            s.StepAbandoned = true;
+            stepTakenOver_ = true;
+        }
+    }
+}
+
+void Bot::runOutsideStep(const std::function<void()> &handler)
+{
+    RunState &s = state();
+    const bool inStep = s.InStep, abandoned = s.StepAbandoned, takenOver = stepTakenOver_;
+    const int recoveries = recoveries_;
+    s.InStep = false;
+    s.StepAbandoned = false;
+    handler();
+    s.InStep = inStep;
+    s.StepAbandoned = abandoned;
+    stepTakenOver_ = takenOver;
+    if (inStep && recoveries_ != recoveries) {
+        // The game was restarted inside the step's wait: the step is over, the restart's
+        // timers are in charge.
+        s.StepAbandoned = true;
+        stepTakenOver_ = true;
+    }
+}
+
+void Bot::onTapSent(const QString &foundBy, const QPoint &at)
+{
+    if (phase_ != RunPhase::Running)
+        return;
+    const QString target = tapTarget(foundBy, at);
+    if (!clickGuard_.tapSent(target, screenKey(vision_.ImagemBS)))
+        return;
+    const QStringList targets = clickGuard_.lastTargets();
+    clickGuard_.reset();
+    recoverStuck(QStringLiteral("Too many taps on a screen that does not change (%1 taps: %2)")
+                     .arg(targets.size())
+                     .arg(targets.join(QStringLiteral(", "))));
+}
+
+void Bot::checkProgress()
+{
+    if (phase_ != RunPhase::Running) {
+        progressGuard_.reset();
+        return;
+    }
+    // The error watchdog restarts a stalled game at the module's limit; this acts a minute later,
+    // when that did not happen.
+    const int limit = stallLimitSeconds(activePage_);
+    const bool stuck = progressGuard_.tick(kProgressTickSeconds, input_.tapsSent(), screenKey(vision_.ImagemBS),
+                                           limit > 0 ? limit + 60 : 0);
+    if (stuck)
+        recoverStuck(QStringLiteral("No tap and no change on the screen for %1 s").arg(limit + 60));
+}
+
+void Bot::recoverStuck(const QString &why)
+{
+    if (recoveryQueued_)
+        return;
+    const QString picture = vision_.ImagemBS.isNull() ? QString() : vision_.ScreenShotCaminho(QStringLiteral("Stuck"));
+    log::warning(why + (picture.isEmpty() ? QStringLiteral("; the game is restarted.")
+                                          : QStringLiteral("; the game is restarted (screenshot: %1).").arg(picture)));
+    RunState &s = state();
+    if (s.InStep) {
+        s.StepAbandoned = true;
+        stepTakenOver_ = true;
+    }
+    // The restart runs once the tap that noticed it has returned.
+    recoveryQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        recoveryQueued_ = false;
+        if (phase_ != RunPhase::Running || state().Stoped)
+            return;
+        runOutsideStep([this] { watchdog_->AntiFreeze(); });
+    });
 }
 
 void Bot::defaultShutdown()

@@ -16,6 +16,7 @@
 #include "engine/timers.h"
 #include "engine/schedule.h"
 #include "engine/stats.h"
+#include "engine/stuckguard.h"
 #include "vision/manifest.h"
 #include "vision/screen.h"
 #include "vision/vision.h"
@@ -24,6 +25,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -121,6 +123,8 @@ public:
     QString runTimer(int module) const;
     // Every non-exempt timer off with the `Stoped` pulse, so loops of an interrupted handler end.
     void allOff();
+    // A game restart happened: a step whose wait it ran inside is dropped when the wait returns.
+    void countRecovery() { ++recoveries_; }
     // Creates and connects the timers of activities registered after this engine was made.
     void bindActivityTimers();
 
@@ -166,6 +170,11 @@ private:
     StatusContext statusContext() const;
     void bindTimers();
     void onActivityTimer(const QString &timerName);
+    void runOutsideStep(const std::function<void()> &handler);
+    void onTapSent(const QString &foundBy, const QPoint &at);
+    void checkProgress();
+    // A stuck run: the running step is dropped and the game restarts, as after a stall.
+    void recoverStuck(const QString &why);
     void defaultShutdown();
 
     Settings settings_;
@@ -185,6 +194,12 @@ private:
     std::unique_ptr<SideJobs> sideJobs_;
     std::unique_ptr<Companion> companion_;
     bool shutdownPending_ = false;
+    bool stepTakenOver_ = false; // the running step was dropped for a recovery, not for a picture
+    int recoveries_ = 0;
+    ClickGuard clickGuard_;
+    ProgressGuard progressGuard_;
+    QTimer progressClock_; // not one of the window's timers: nothing a step does switches it off
+    bool recoveryQueued_ = false;
     UserPrompts prompts_;
     std::function<void()> shutdownAction_;
     std::function<void()> shutdownCancel_;

@@ -228,7 +228,14 @@ void Dispatcher::ProcessarTarefas()
             t.enable(plan.pathTimer);
             b.sideJobs().StartaTimerArena(b);
             break;
-        case DispatchStep::ResetStatus: b.stats().ResetarStatus(); break;
+        case DispatchStep::ResetStatus:
+            // The activity in front going on (after a game restart, say) only closes a segment:
+            // its counts stay on the panel and in the run's totals.
+            if (plan.page == in.activePage && plan.steps.contains(DispatchStep::ResumeSaved))
+                b.stats().closeSegment();
+            else
+                b.stats().ResetarStatus();
+            break;
         case DispatchStep::ActionStop: b.ActionStop(); return;
         case DispatchStep::NoTasksLeft: {
             const QPoint p = b.find(screens::kBackMAP);

@@ -131,6 +131,8 @@ QString restartingStatusText(const QString &language)
 void AntiFreeze(RunState &state, Timers &timers, const AntiFreezeHooks &hooks, const QString &language)
 {
     state.AfterFreeze = true;
+    // The game closes: a drop whose keep or sale was never seen taken is not counted.
+    state.DropPending = RunState::PendingDrop::None;
     if (hooks.clearSpecialLeague)
         hooks.clearSpecialLeague();
     timers.setAllEnabled(false);

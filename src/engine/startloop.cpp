@@ -121,6 +121,7 @@ void Bot::btStartClick()
     if (activePage_ == ModEXP)
         s.Prepare = true;
 
+    stats_.startRun();
     stats_.ResetarStatus();
     applyStart(s, activePage_);
     endReason_ = EndReason::None;

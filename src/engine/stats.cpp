@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -20,6 +23,26 @@ constexpr int kArenaTab = 7;
 constexpr const char *kMinuteClock = "tmCalculaMinutos";
 
 QString num(qint64 n) { return QString::number(n); }
+
+// Counts never wrap: a sum that would pass the largest value stays there.
+int addCount(int a, int b)
+{
+    const qint64 sum = qint64(a) + b;
+    return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+StatCounters plus(const StatCounters &a, const StatCounters &b)
+{
+    StatCounters c;
+    c.RunaRec = addCount(a.RunaRec, b.RunaRec);
+    c.RunaVend = addCount(a.RunaVend, b.RunaVend);
+    c.Vitoria = addCount(a.Vitoria, b.Vitoria);
+    c.Derrota = addCount(a.Derrota, b.Derrota);
+    c.Grinds = addCount(a.Grinds, b.Grinds);
+    c.Gems = addCount(a.Gems, b.Gems);
+    c.VarGeral = addCount(a.VarGeral, b.VarGeral);
+    return c;
+}
 
 // Whole-number percentage, cut off like the panel always showed it. Integer arithmetic gives the
 // exact truncation without floating-point surprises.
@@ -150,8 +173,33 @@ QString statusFilePath(const QString &deviceFile, const QDate &day)
 
 StatusBook::StatusBook(StatCounters &counters, Timers *timers, std::function<StatusContext()> context,
                        QObject *parent)
-    : QObject(parent), counters_(counters), timers_(timers), context_(std::move(context)), start_(Clock::now())
+    : QObject(parent), counters_(counters), timers_(timers), context_(std::move(context)), start_(Clock::now()),
+      segmentStart_(start_)
 {
+}
+
+StatCounters StatusBook::panelCounters() const { return plus(carried_, counters_); }
+
+StatCounters StatusBook::runTotals() const { return plus(runCarried_, counters_); }
+
+void StatusBook::startRun()
+{
+    runCarried_ = StatCounters{};
+    carried_ = StatCounters{};
+    counters_ = StatCounters{};
+}
+
+void StatusBook::closeSegment()
+{
+    const StatusContext ctx = context_ ? context_() : StatusContext{};
+    if (!guardPasses(ctx))
+        return;
+    carried_ = plus(carried_, counters_);
+    runCarried_ = plus(runCarried_, counters_);
+    counters_ = StatCounters{};
+    segmentStart_ = Clock::now();
+    segmentTempoStart_ = tempo_;
+    AtualizarStatus();
 }
 
 bool StatusBook::guardPasses(const StatusContext &ctx)
@@ -188,11 +236,11 @@ void StatusBook::AtualizarStatus()
     const StatusContext ctx = context_ ? context_() : StatusContext{};
     if (!guardPasses(ctx))
         return;
-    StatCounters c = counters_;
-    if (ctx.activeTab == 10) {
+    if (ctx.activeTab == 10)
+        counters_.VarGeral = ctx.FReroll; // the reroll's stage, not a count
+    StatCounters c = panelCounters();
+    if (ctx.activeTab == 10)
         c.VarGeral = ctx.FReroll;
-        counters_ = c;
-    }
     panel_.clear();
     panel_ << durationLine(tempo_);
     panel_ << tabStatusLines(c, ctx);
@@ -208,7 +256,12 @@ void StatusBook::ResetarStatus()
     setMinuteClock(false);
     setMinuteClock(true);
     start_ = Clock::now();
+    segmentStart_ = start_;
     tempo_ = 0;
+    segmentTempoStart_ = 0;
+    // What the activity counted still belongs to the run.
+    runCarried_ = plus(runCarried_, counters_);
+    carried_ = StatCounters{};
     counters_ = StatCounters{};
     AtualizarStatus();
 }
@@ -260,7 +313,14 @@ bool StatusBook::SalvaStatus()
         if (!content.isEmpty() && !content.endsWith('\n'))
             content += '\n';
     }
-    for (const QString &line : statusBlock(panel_, start_, now, ctx))
+    // One block per segment: its own counts and times, so the day's blocks add up to the run.
+    QStringList segmentPanel;
+    segmentPanel << durationLine(tempo_ - segmentTempoStart_);
+    StatCounters seg = counters_;
+    if (ctx.activeTab == 10)
+        seg.VarGeral = ctx.FReroll;
+    segmentPanel << tabStatusLines(seg, ctx);
+    for (const QString &line : statusBlock(segmentPanel, segmentStart_, now, ctx))
         content += line.toUtf8() + '\n';
     // Whole-file replace: a crash mid-write never leaves the day's file cut short.
     QSaveFile out(path);

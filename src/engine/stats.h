@@ -54,7 +54,12 @@ public:
     StatusBook(StatCounters &counters, Timers *timers, std::function<StatusContext()> context,
                QObject *parent = nullptr);
 
+    // The engine's counters hold the current run segment: the part since the last game restart
+    // (or since the activity came to the front). The panel shows the activity's counts over all
+    // its segments; the run's totals cover every segment since Start.
     const StatCounters &counters() const { return counters_; }
+    StatCounters panelCounters() const;
+    StatCounters runTotals() const;
 
     const QStringList &panel() const { return panel_; }
     int Tempo() const { return tempo_; }
@@ -63,6 +68,11 @@ public:
 
     void AtualizarStatus();
     void ResetarStatus();
+    // Start: the run's totals begin again as well.
+    void startRun();
+    // The same activity goes on after a game restart: its segment is over (SalvaStatus wrote it),
+    // the counters start again for the next one, and the panel and the run keep what it counted.
+    void closeSegment();
     // Appends the block to the day's file. Returns false only when writing failed (the reason is
     // in lastError()); a save that has nothing to write succeeds.
     bool SalvaStatus();
@@ -86,6 +96,10 @@ private:
     QStringList panel_;
     int tempo_ = 0;
     QDateTime start_;
+    StatCounters carried_;    // earlier segments of the activity in front
+    StatCounters runCarried_; // earlier segments of the whole run
+    QDateTime segmentStart_;
+    int segmentTempoStart_ = 0;
     QString lastError_;
 };
 

@@ -357,7 +357,7 @@ void Watchdog::VoltarInicio()
     quint8 pass = 1;
     homePasses_ = 0;
     bool finished = false;
-    while (!finished && !s.Stoped) {
+    while (!finished && !s.Stoped && !s.StepAbandoned) {
         bot_.waitAdb();
         bot_.capture();
         if (hit(find(kMainScreen))) {
@@ -405,7 +405,10 @@ void Watchdog::AntiFreeze()
     const int page = bot_.activePage();
     const auto &uses = ActivityRegistry::timerUses();
     const auto it = uses.find(s.tmPrincipal);
-    if (s.ModuloGuardado == ModNenhum && it != uses.end() && !bot_.pathTimer(page).isEmpty())
+    // Also when the main-screen dispatcher ran last (it re-arms itself on an unknown screen): the
+    // activity of the page is the one to resume, not "nothing left to do".
+    const bool activityRan = it != uses.end() || s.tmPrincipal == QLatin1String("tmMain");
+    if (s.ModuloGuardado == ModNenhum && activityRan && !bot_.pathTimer(page).isEmpty())
         s.ModuloGuardado = page;
 
     AntiFreezeHooks hooks;
@@ -416,6 +419,7 @@ void Watchdog::AntiFreeze()
         bot_.capture();
         bot_.StartMain();
     };
+    bot_.countRecovery();
     qv::AntiFreeze(bot_.state(), bot_.timers(), hooks, Translations::instance().language());
 }
 

@@ -306,32 +306,90 @@ SingleDropResult DropHandler::ProcessaDropUnico(const SingleDropSpot &spot)
         }
         return QPoint();
     };
+    settlePendingDrop(spot);
     if (!found(sellButton()))
         return SingleDropResult::NoDrop;
     status(66);
     const bool keep = spot.artifact ? keepSingleArtifact() : keepRune(s_.readSingleRune ? s_.readSingleRune() : QString());
     fluxoFoto(keep);
+    // A drop counts only once the game has taken it: the next screenshot no longer shows the
+    // panel (or the sale's question). A tap held back after a failed screenshot, or lost on a
+    // frozen game, leaves the panel showing, and the drop is handled again later.
+    enum class Seen { Taken, Showing, NoPicture };
+    auto nextScreen = [&] {
+        for (int pass = 0; pass < 3; ++pass) {
+            if (stopped())
+                return Seen::NoPicture;
+            if (!dropShowing(spot))
+                return Seen::Taken;
+            waitAdb();
+            capture();
+        }
+        return stopped() ? Seen::NoPicture : Seen::Showing;
+    };
+    // The tap went out but no picture followed: the next look settles it.
+    auto unseen = [&](RunState::PendingDrop what, bool sent) {
+        if (sent)
+            st_.DropPending = what;
+        return SingleDropResult::NotTaken;
+    };
     SingleDropResult result = SingleDropResult::Kept;
     if (keep) {
+        const bool sent = !stopped();
         tapFixed(spot.keepTap.x(), spot.keepTap.y());
+        const Seen seen = nextScreen();
+        if (seen != Seen::Taken)
+            return unseen(RunState::PendingDrop::Kept, sent && seen == Seen::NoPicture);
         ++st_.RunaRec;
     } else {
         bool confirmed = false;
+        bool sent = false;
         const QPoint p = sellButton();
         if (found(p)) {
             tapFound(p);
             wait(1000);
             capture();
-            // Any of the game's confirmations means the sale went through.
+            // Any of the game's confirmations means the sale was asked for.
+            sent = !stopped();
             confirmed |= clickIfFound(screens::kYesSellRune);
             confirmed |= clickIfFound(screens::kYesSellGrind);
             confirmed |= clickIfFound(screens::kAutoFarmYesSellHighGrade);
+        }
+        if (confirmed) {
+            const Seen seen = nextScreen();
+            if (seen != Seen::Taken)
+                return unseen(RunState::PendingDrop::Sold, sent && seen == Seen::NoPicture);
         }
         countSold(confirmed);
         result = confirmed ? SingleDropResult::Sold : SingleDropResult::SaleUnconfirmed;
     }
     refresh();
     return result;
+}
+
+bool DropHandler::dropShowing(const SingleDropSpot &spot) const
+{
+    if (s_.screenshot && s_.screenshot().isNull())
+        return true; // no picture: nothing seen gone
+    for (const TemplateSearch &t : spot.sellButtons)
+        if (sees(t))
+            return true;
+    return sees(screens::kYesSellRune) || sees(screens::kYesSellGrind) || sees(screens::kAutoFarmYesSellHighGrade);
+}
+
+bool DropHandler::settlePendingDrop(const SingleDropSpot &spot)
+{
+    const RunState::PendingDrop pending = st_.DropPending;
+    if (pending == RunState::PendingDrop::None || stopped() || (s_.screenshot && s_.screenshot().isNull()))
+        return false;
+    st_.DropPending = RunState::PendingDrop::None;
+    if (dropShowing(spot))
+        return false; // the tap never reached the game: the drop is handled again
+    if (pending == RunState::PendingDrop::Kept)
+        ++st_.RunaRec;
+    else
+        ++st_.RunaVend;
+    return true;
 }
 
 // ---- Repeat-battle list ---------------------------------------------------------------------------

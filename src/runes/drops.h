@@ -123,6 +123,7 @@ enum class SingleDropResult {
     Kept,
     Sold,
     SaleUnconfirmed, // sell tapped, no confirmation appeared: not counted as sold
+    NotTaken,        // the panel still shows after the keep or sale: nothing counted, try again
 };
 
 // Where an activity's single-drop panel shows its buttons.
@@ -144,6 +145,10 @@ public:
 
     // The single-battle reward panel: judge, picture by rgPrint, sell or keep, count.
     SingleDropResult ProcessaDropUnico(const SingleDropSpot &spot);
+    // A keep or sale sent before a failed screenshot is counted once the current screenshot shows
+    // the drop gone (true), or forgotten when the drop still shows. Steps that may come back to
+    // the drop's screen call it first; ProcessaDropUnico does.
+    bool settlePendingDrop(const SingleDropSpot &spot);
 
     // One slot of the repeat-battle result list (1..40): true while the caller shall go on.
     bool ProcessaFimAutoFarm(int slot);
@@ -189,6 +194,7 @@ private:
     bool fluxoOk(); // true when an OK button was found and tapped
     void uparRuna();
     void countSold(bool confirmed);
+    bool dropShowing(const SingleDropSpot &spot) const;
     bool keepRune(const QString &descriptor);
     bool keepListedArtifact();
     bool keepSingleArtifact();

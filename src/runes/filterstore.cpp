@@ -3,6 +3,7 @@
 #include "core/datadir.h"
 #include "core/store.h"
 #include "core/log.h"
+#include "settings/sqlguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,9 +80,13 @@ public:
         static std::atomic<int> counter{0};
         name_ = QStringLiteral("qv-runefilter-%1").arg(++counter);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
-                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (readOnly) {
+            // Reading leaves nothing beside the file, whatever its journal mode.
+            sqlguard::readOnlyWithoutSideFiles(db, path);
+        } else {
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        }
         ok_ = db.open();
         if (!ok_)
             error_ = db.lastError().text();
@@ -117,6 +122,12 @@ bool exec(QSqlDatabase db, const QString &sql, QString *error)
 
 QStringList tableColumns(QSqlDatabase db, QString *error)
 {
+    // Only a real table: a view named Filtro may recurse without end.
+    const QString notTable = sqlguard::checkTable(db, QStringLiteral("Filtro"));
+    if (!notTable.isEmpty()) {
+        setError(error, notTable);
+        return {};
+    }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA table_info(Filtro)"))) {
         setError(error, q.lastError().text());
@@ -378,6 +389,7 @@ QString checkFilterFile(const QString &path)
     if (!c.ok())
         return QStringLiteral("not a database: %1").arg(c.error());
     QSqlDatabase db = c.db();
+    const sqlguard::Deadline deadline(db);
     {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
@@ -444,11 +456,19 @@ std::optional<QList<FilterRow>> loadFilterRows(const QString &path, QString *err
         return std::nullopt;
     }
     QList<FilterRow> rows;
+    QString notTable;
+    if (tableColumns(c.db(), &notTable).isEmpty()) {
+        setError(error, QStringLiteral("cannot read the filters of %1: %2").arg(path, notTable));
+        return std::nullopt;
+    }
     {
+        const sqlguard::Deadline deadline(c.db());
         QSqlQuery q(c.db());
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select * from Filtro"))) {
-            setError(error, QStringLiteral("cannot read the filters of %1: %2").arg(path, q.lastError().text()));
+        if (!q.exec(QStringLiteral("select * from Filtro limit %1").arg(sqlguard::kMaxRows + 1))) {
+            setError(error, deadline.expired()
+                                ? QStringLiteral("reading the filters of %1 took too long").arg(path)
+                                : QStringLiteral("cannot read the filters of %1: %2").arg(path, q.lastError().text()));
             return std::nullopt;
         }
         const QSqlRecord rec = q.record();
@@ -497,6 +517,15 @@ std::optional<QList<FilterRow>> loadFilterRows(const QString &path, QString *err
                 number(QLatin1String(checks[s]) + QStringLiteral("Valor"), r.minValor[s]);
             }
             rows << r;
+            if (rows.size() > sqlguard::kMaxRows) {
+                setError(error, QStringLiteral("%1 holds more than %2 filters; it is not read").arg(path).arg(sqlguard::kMaxRows));
+                return std::nullopt;
+            }
+        }
+        if (deadline.expired() || q.lastError().isValid()) {
+            setError(error, deadline.expired() ? QStringLiteral("reading the filters of %1 took too long").arg(path)
+                                               : QStringLiteral("cannot read the filters of %1: %2").arg(path, q.lastError().text()));
+            return std::nullopt;
         }
     }
     return rows;

@@ -133,11 +133,29 @@ DropJudgement judgeDrop(const QString &descriptor, const QList<FilterRow> &rows,
     return j;
 }
 
+QString printableName(const QString &name)
+{
+    QString out;
+    for (const char32_t c : name.toUcs4()) {
+        const auto cat = QChar::category(c);
+        if (cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Separator_Line
+            || cat == QChar::Separator_Paragraph || cat == QChar::Other_Surrogate) {
+            out += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                             : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+        } else if (c == '\\') {
+            out += QStringLiteral("\\\\");
+        } else {
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out;
+}
+
 QString verdictLine(const DropJudgement &j)
 {
     if (!j.keep)
         return QStringLiteral("sell");
-    return j.verdict == DropVerdict::KeptByFilter ? QStringLiteral("keep ") + cleanRuleName(j.rule)
+    return j.verdict == DropVerdict::KeptByFilter ? QStringLiteral("keep ") + printableName(cleanRuleName(j.rule))
                                                   : QStringLiteral("keep");
 }
 
@@ -186,7 +204,7 @@ QString explainDrop(const QString &descriptor, const QList<FilterRow> &rows, boo
             const bool accepted = filterAcceptsDrop(r, *rune);
             out << QStringLiteral("filter %1 \"%2\": %3")
                        .arg(i + 1)
-                       .arg(r.nome, accepted ? QStringLiteral("accepts") : QStringLiteral("rejects"));
+                       .arg(printableName(r.nome), accepted ? QStringLiteral("accepts") : QStringLiteral("rejects"));
             const int setCode = rune->set.toInt(), rar = rune->rarity.toInt(), slot = rune->slot.toInt();
             const int star = rune->star.toInt(), main = rune->main.toInt();
             out << QStringLiteral("  active (Selecionado): %1").arg(yes(r.selecionado));

@@ -37,6 +37,10 @@ DropJudgement judgeDrop(const QString &descriptor, const QList<runefilter::Filte
 // the command line prints it ("keep NAME", "keep" or "sell").
 QString explainDrop(const QString &descriptor, const QList<runefilter::FilterRow> &rows, bool worldBoss);
 QString verdictLine(const DropJudgement &j);
+// A filter name from a database as plain text for a terminal: control and format characters
+// (escape sequences, line breaks, direction overrides) become \\xNN or \\u{NNNN}, and a backslash
+// doubles.
+QString printableName(const QString &name);
 
 // The filter name as it goes into a picture file name (LimpaNomeArquivo).
 QString cleanRuleName(const QString &name);

@@ -99,8 +99,10 @@ bool isUsableSlot(const QString &slot)
 {
     if (slot.trimmed().isEmpty() || slot.size() > 200)
         return false;
-    for (const QChar c : slot)
-        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+    // Format characters (right-to-left overrides, zero-width joiners) would make two names look
+    // alike or a name look like another.
+    for (const char32_t c : slot.toUcs4())
+        if (c == '/' || c == '\\' || QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format)
             return false;
     return true;
 }

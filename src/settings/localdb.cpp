@@ -2,6 +2,7 @@
 
 #include "settings/tdm.h"
 #include "core/log.h"
+#include "settings/sqlguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +140,31 @@ bool isTaskDatabase(const QString &path, QString *error)
             *error = path + " is not an SQLite database";
         return false;
     }
-    return withConnection(path, true, error, [&](QSqlDatabase &db) { return TaskRepository(db).readable(error); });
+    return withConnection(path, true, error, [&](QSqlDatabase &db) {
+        // A file from outside: a real table with every column the task list uses, a bounded
+        // number of rows, read within a few seconds. Anything else is refused before it could
+        // replace the user's tasks.
+        const auto refuse = [&](const QString &why) {
+            if (error)
+                *error = path + ": " + why;
+            return false;
+        };
+        const QString notTable = sqlguard::checkTable(db, "tarefas");
+        if (!notTable.isEmpty())
+            return refuse(notTable);
+        const QString missing = sqlguard::missingColumn(
+            sqlguard::columns(db, "tarefas"),
+            {"Indice", "Ordem", "ID_Modulo", "TxtModulo", "ID_SubModulo", "TxtSubModulo", "Quantidade", "TxtQtd"});
+        if (!missing.isEmpty())
+            return refuse("the table tarefas has no column " + missing);
+        const sqlguard::Deadline deadline(db);
+        QSqlQuery q(db);
+        if (!q.exec(QString("select count(*) from (select 1 from tarefas limit %1)").arg(sqlguard::kMaxRows + 1)) || !q.next())
+            return refuse(deadline.expired() ? QString("reading it took too long") : q.lastError().text());
+        if (q.value(0).toLongLong() > sqlguard::kMaxRows)
+            return refuse(QString("it holds more than %1 tasks").arg(sqlguard::kMaxRows));
+        return TaskRepository(db).readable(error);
+    });
 }
 
 bool ensureTemplateDatabase(const QString &dir, QString *error)

@@ -515,9 +515,12 @@ bool Settings::setFromText(const QString &name, const QString &value, QString *e
     case CtlKind::Edit: {
         if (c.digitsOnly()) {
             static const QRegularExpression digits("^\\d+$");
-            if (!digits.match(v).hasMatch() || v.toLongLong() > c.max)
+            // A number too large for 64 bits parses as "not a number", never as 0.
+            bool ok = false;
+            const qlonglong n = v.toLongLong(&ok);
+            if (!digits.match(v).hasMatch() || !ok || n > c.max)
                 return fail(QString("%1 takes a whole number from 0 to %2, not \"%3\"").arg(name).arg(c.max).arg(value));
-            setText(*id, QString::number(v.toLongLong()));
+            setText(*id, QString::number(n));
             return true;
         }
         if (value.contains('\n') || value.contains('\r'))

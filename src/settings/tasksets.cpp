@@ -26,8 +26,9 @@ QString checkName(const QString &name)
     if (name.trimmed().isEmpty())
         return ptOrEn("Escolha um nome antes de continuar", "Choose a name before proceeding");
     bool bad = name.contains('/') || name.contains('\\') || name.contains("..");
-    for (const QChar c : name)
-        bad = bad || c.category() == QChar::Other_Control;
+    // Format characters (right-to-left overrides, zero-width spaces) would disguise the name.
+    for (const char32_t c : name.toUcs4())
+        bad = bad || QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format;
     if (bad)
         return ptOrEn("O nome não pode conter barras, \"..\" nem caracteres de controle. As tarefas não foram salvas.",
                       "The name may not contain slashes, \"..\" or control characters. The tasks have not been saved.");

@@ -323,6 +323,12 @@ std::optional<QPoint> findTemplate(const QImage &screen, const Template &tpl, in
 {
     if (tpl.isNull() || screen.isNull() || area.width() <= 0 || area.height() <= 0)
         return std::nullopt;
+    // The search's arithmetic (area start minus screen size and the like) stays far from int's
+    // ends only for areas of sane size and place; a QRect made elsewhere may be anything.
+    const auto sane = [](qint64 v) { return v >= -kSearchCoordLimit && v <= kSearchCoordLimit; };
+    if (!sane(area.x()) || !sane(area.y()) || !sane(qint64(area.x()) + area.width())
+        || !sane(qint64(area.y()) + area.height()))
+        return std::nullopt;
     const bool direct = screen.format() == QImage::Format_RGB32 || screen.format() == QImage::Format_ARGB32;
     const QImage converted = direct ? QImage() : toRgb32(screen);
     const QImage &s = direct ? screen : converted;

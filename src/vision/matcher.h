@@ -65,7 +65,17 @@ private:
 // nothing. An empty area never matches.
 std::optional<QPoint> findTemplate(const QImage &screen, const Template &tpl, int tolerance, const QRect &area);
 
+// Coordinates a search may name: far beyond any screenshot, and small enough that no sum or
+// difference of them overflows.
+constexpr int kSearchCoordLimit = 1 << 20;
+constexpr int clampSearchCoord(int v) { return v < -kSearchCoordLimit ? -kSearchCoordLimit : v > kSearchCoordLimit ? kSearchCoordLimit : v; }
+
 // The rectangle of the program's notation (X1, Y1, X2, Y2): left, top, exclusive right and bottom.
-constexpr QRect searchRect(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+// Coordinates are first held to +-kSearchCoordLimit, so hostile numbers cannot overflow.
+constexpr QRect searchRect(int x1, int y1, int x2, int y2)
+{
+    x1 = clampSearchCoord(x1), y1 = clampSearchCoord(y1), x2 = clampSearchCoord(x2), y2 = clampSearchCoord(y2);
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
 
 } // namespace qv

@@ -58,6 +58,8 @@ Vision::Vision(RunState &state, QObject *parent) : QObject(parent), st_(state) {
 void Vision::CapturarTelaADB()
 {
     ImagemBS = QImage();
+    if (st_.StepAbandoned)
+        return; // the step is being dropped: its next screenshot is taken when it runs again
     QString why;
     if (!controller_) {
         why = say("nenhum dispositivo ligado", "no device link");
@@ -85,6 +87,9 @@ void Vision::CapturarTelaADB()
     const QString message = say("Falha ao capturar a tela: ", "Screenshot failed: ") + why;
     log::warning(message);
     st_.ADBErro = true;
+    // What the step does next would rest on a picture it does not have: drop it.
+    if (st_.InStep)
+        st_.StepAbandoned = true;
     Q_EMIT status(message);
     QCoreApplication::processEvents();
     // Once per failed capture.
@@ -128,7 +133,7 @@ std::shared_ptr<const Template> Vision::loadTemplate(const QString &name)
 QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1, int y1, int x2, int y2)
 {
     RunState &rs = st_;
-    if (rs.Stoped || ImagemBS.isNull())
+    if (rs.Stoped || rs.StepAbandoned || ImagemBS.isNull())
         return {0, 0};
     rs.UltimaImagem = kSemImagem;
     const QImage screen = ImagemBS; // our own reference: a handler may replace ImagemBS meanwhile
@@ -144,7 +149,7 @@ QPoint Vision::RastreiaPixelConf(const QString &name, quint16 tolerance, int x1,
 QPoint Vision::RastreiaPixel(const QString &name)
 {
     RunState &rs = st_;
-    if (rs.Stoped || ImagemBS.isNull())
+    if (rs.Stoped || rs.StepAbandoned || ImagemBS.isNull())
         return {0, 0};
     rs.UltimaImagem = kSemImagem;
     rs.FatorX = 0;

@@ -42,6 +42,8 @@ Game::Game(Scenario scenario, TemplateStore *templates, Trace *trace, double tim
 
 qint64 Game::now() const
 {
+    if (manual_ >= 0)
+        return manual_;
     return qint64(double(clock_.nsecsElapsed()) / 1e6 / scale_);
 }
 

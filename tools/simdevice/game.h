@@ -19,6 +19,10 @@ public:
     Game(Scenario scenario, TemplateStore *templates, Trace *trace, double timeScale, QObject *parent = nullptr);
 
     qint64 now() const; // game milliseconds since start
+    // Tests: the game clock stands still and moves only by advanceClock, so what a test sees does
+    // not depend on how busy the machine is.
+    void useManualClock() { manual_ = now(); }
+    void advanceClock(qint64 gameMs) { if (manual_ >= 0) manual_ += gameMs; }
     double timeScale() const { return scale_; }
     int realMs(qint64 gameMs) const;
 
@@ -85,6 +89,7 @@ private:
     Renderer renderer_;
     double scale_;
     QElapsedTimer clock_;
+    qint64 manual_ = -1; // the manual clock's time; -1: the real one runs
     QTimer timer_;
 
     bool running_ = false;

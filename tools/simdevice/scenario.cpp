@@ -90,14 +90,31 @@ QString string(const QJsonValue &v, const QString &path)
     return v.toString();
 }
 
-qint64 integer(const QJsonValue &v, const QString &path, qint64 min = std::numeric_limits<qint64>::min())
+// Numbers a scenario may give. Screen coordinates stay well inside int, so that sums and
+// differences of them cannot overflow; a count or a size that would make the phone allocate or
+// loop without end is refused where it is read.
+constexpr qint64 kMaxCoordinate = 100000;
+constexpr qint64 kMaxWhole = qint64(1) << 53; // every whole number up to here is exact in JSON's double
+constexpr qint64 kMaxPlaceholderSide = 4096;
+constexpr qint64 kMaxFaultCount = 1000000;
+
+qint64 integer(const QJsonValue &v, const QString &path, qint64 min = -kMaxWhole, qint64 max = kMaxWhole)
 {
-    if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+    // Checked on the double first: converting one beyond 64 bits to an integer is undefined.
+    const double d = v.toDouble();
+    if (!v.isDouble() || !(d >= double(-kMaxWhole) && d <= double(kMaxWhole)) || d != double(qint64(d)))
         fail(path, QStringLiteral("expected a whole number"));
-    const qint64 n = qint64(v.toDouble());
+    const qint64 n = qint64(d);
     if (n < min)
         fail(path, QStringLiteral("must be at least %1").arg(min));
+    if (n > max)
+        fail(path, QStringLiteral("must be at most %1").arg(max));
     return n;
+}
+
+int coordinate(const QJsonValue &v, const QString &path)
+{
+    return int(integer(v, path, -kMaxCoordinate, kMaxCoordinate));
 }
 
 bool boolean(const QJsonValue &v, const QString &path)
@@ -112,8 +129,8 @@ QRect rect(const QJsonValue &v, const QString &path)
     const QJsonArray a = array(v, path);
     if (a.size() != 4)
         fail(path, QStringLiteral("expected [x1, y1, x2, y2]"));
-    const int x1 = int(integer(a[0], path)), y1 = int(integer(a[1], path));
-    const int x2 = int(integer(a[2], path)), y2 = int(integer(a[3], path));
+    const int x1 = coordinate(a[0], path), y1 = coordinate(a[1], path);
+    const int x2 = coordinate(a[2], path), y2 = coordinate(a[3], path);
     if (x2 < x1 || y2 < y1)
         fail(path, QStringLiteral("x2 and y2 must not be less than x1 and y1"));
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
@@ -124,7 +141,7 @@ QPoint point(const QJsonValue &v, const QString &path)
     const QJsonArray a = array(v, path);
     if (a.size() != 2)
         fail(path, QStringLiteral("expected [x, y]"));
-    return QPoint(int(integer(a[0], path)), int(integer(a[1], path)));
+    return QPoint(coordinate(a[0], path), coordinate(a[1], path));
 }
 
 QColor color(const QJsonValue &v, const QString &path)
@@ -216,8 +233,12 @@ Element element(const QJsonValue &v, const QString &path)
             const QPoint s = point(o[u"size"], path + QStringLiteral(".size"));
             if (s.x() < 1 || s.y() < 1)
                 fail(path + QStringLiteral(".size"), QStringLiteral("must be positive"));
+            if (s.x() > kMaxPlaceholderSide || s.y() > kMaxPlaceholderSide)
+                fail(path + QStringLiteral(".size"), QStringLiteral("must be at most %1 x %1").arg(kMaxPlaceholderSide));
             e.placeholderSize = QSize(s.x(), s.y());
         } else if (e.centred) {
+            if (e.rect.width() > kMaxPlaceholderSide || e.rect.height() > kMaxPlaceholderSide)
+                fail(path + QStringLiteral(".in"), QStringLiteral("is larger than %1 x %1").arg(kMaxPlaceholderSide));
             e.placeholderSize = QSize(qMax(1, e.rect.width() - 4), qMax(1, e.rect.height() - 4));
         }
     } else if (o.contains(u"text")) {
@@ -226,7 +247,7 @@ Element element(const QJsonValue &v, const QString &path)
         e.text = string(o[u"text"], path + QStringLiteral(".text"));
         e.rect = rect(o[u"rect"], path + QStringLiteral(".rect"));
         if (o.contains(u"size"))
-            e.size = int(integer(o[u"size"], path + QStringLiteral(".size"), 1));
+            e.size = int(integer(o[u"size"], path + QStringLiteral(".size"), 1, 2000));
         if (o.contains(u"color"))
             e.color = color(o[u"color"], path + QStringLiteral(".color"));
         if (o.contains(u"bold"))
@@ -460,7 +481,7 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
                 ov.minMs = integer(r[u"min_ms"], q + QStringLiteral(".min_ms"), 1);
                 ov.maxMs = integer(r[u"max_ms"], q + QStringLiteral(".max_ms"), ov.minMs);
                 if (r.contains(u"seed"))
-                    ov.seed = quint32(integer(r[u"seed"], q + QStringLiteral(".seed"), 0));
+                    ov.seed = quint32(integer(r[u"seed"], q + QStringLiteral(".seed"), 0, std::numeric_limits<quint32>::max()));
             }
             if (o.contains(u"on_enter")) {
                 ++triggers;
@@ -505,7 +526,8 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
             if (o.contains(u"after_screencaps")) {
                 ++triggers;
                 f.trigger = Fault::Trigger::AfterScreencaps;
-                f.afterScreencaps = int(integer(o[u"after_screencaps"], p + QStringLiteral(".after_screencaps"), 0));
+                f.afterScreencaps = int(integer(o[u"after_screencaps"], p + QStringLiteral(".after_screencaps"), 0,
+                                                 std::numeric_limits<int>::max()));
             }
             if (o.contains(u"on_enter")) {
                 ++triggers;
@@ -519,7 +541,7 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
             if (o.contains(u"ms"))
                 f.ms = integer(o[u"ms"], p + QStringLiteral(".ms"), 0);
             if (o.contains(u"count"))
-                f.count = int(integer(o[u"count"], p + QStringLiteral(".count"), 1));
+                f.count = int(integer(o[u"count"], p + QStringLiteral(".count"), 1, kMaxFaultCount));
             if (o.contains(u"text"))
                 f.text = string(o[u"text"], p + QStringLiteral(".text"));
             s.faults.append(f);

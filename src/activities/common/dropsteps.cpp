@@ -211,6 +211,11 @@ DropHandler handlerFor(Bot &bot)
 } // namespace
 
 SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot) { return handlerFor(bot).ProcessaDropUnico(spot); }
+void settlePendingDrop(Bot &bot, const SingleDropSpot &spot)
+{
+    if (bot.state().DropPending != RunState::PendingDrop::None && handlerFor(bot).settlePendingDrop(spot))
+        bot.stats().AtualizarStatus();
+}
 bool ProcessaFimAutoFarm(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarm(slot); }
 bool ProcessaFimAutoFarmRaid(Bot &bot, int slot) { return handlerFor(bot).ProcessaFimAutoFarmRaid(slot); }
 bool VerificaItemEvento(Bot &bot, int slot) { return handlerFor(bot).VerificaItemEvento(slot); }

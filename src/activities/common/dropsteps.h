@@ -21,6 +21,9 @@ GrindGemSettings grindGemSettingsFor(Bot &bot);
 
 // A handler over the bot's screen and its settings as they are now.
 SingleDropResult ProcessaDropUnico(Bot &bot, const SingleDropSpot &spot);
+// A step that comes back to where a single drop showed: counts a keep or sale whose next
+// screenshot had failed, now that the current one shows the drop gone (see DropHandler).
+void settlePendingDrop(Bot &bot, const SingleDropSpot &spot);
 bool ProcessaFimAutoFarm(Bot &bot, int slot);
 bool ProcessaFimAutoFarmRaid(Bot &bot, int slot);
 bool VerificaItemEvento(Bot &bot, int slot);

@@ -249,12 +249,15 @@ void CorrecaoErroUpRune(Bot &bot)
         bot.tapFixed(883, 140);
 }
 
-bool handleSingleDrop(Bot &bot)
+bool dropsArtifactsHere(Bot &bot)
+{
+    return bot.activePage() == Tab::Dungeons && dungeon::dropsArtifacts(bot.settings().index(Ctl::cbDungeons));
+}
+
+SingleDropResult handleSingleDrop(Bot &bot)
 {
     DropHandler drops(dropScreenFor(bot), dropSettingsFor(bot), bot.state());
-    const bool artifacts = bot.activePage() == Tab::Dungeons && dungeon::dropsArtifacts(bot.settings().index(Ctl::cbDungeons));
-    const SingleDropResult r = drops.ProcessaDropUnico(dungeonDropSpot(artifacts));
-    return r == SingleDropResult::Sold || r == SingleDropResult::SaleUnconfirmed;
+    return drops.ProcessaDropUnico(dungeonDropSpot(dropsArtifactsHere(bot)));
 }
 
 // --- The steps ------------------------------------------------------------------------------------
@@ -515,6 +518,7 @@ void Dungeons::runStep(Bot &bot)
     const QString title = rs.ExecutandoDailyQuest ? QStringLiteral("DailyQuest") : dungeonTitle(bot);
     if (!beginStep(bot, kRunTimer, StepRole::Run, 68, title))
         return;
+    settlePendingDrop(bot, dungeonDropSpot(dropsArtifactsHere(bot)));
     if (afterFreezeEnds(bot))
         return;
     OpenDungeon = false;
@@ -691,13 +695,22 @@ void Dungeons::runSingle(Bot &bot)
     countRefusedRevive(bot);
     if (refillEndsStep(bot) || rs.Stoped)
         return;
+    // A drop panel: the chest step's work (a step run again after a lost screenshot lands here).
+    if (hit(findFirst(bot, {kSellRune1, kSellRune2}))) {
+        bot.timers().enable(kChestTimer);
+        return;
+    }
     const QPoint victory = findBattleScreen(bot, BattleScreen::Victory);
     if (!hit(victory)) {
         whileFighting(bot);
         return;
     }
     bot.input().HumanizarTempo();
-    countVictoryScreen(rs);
+    // Each started battle counts once, however often its end screens are seen.
+    if (rs.Contar) {
+        rs.Contar = false;
+        countVictoryScreen(rs);
+    }
     bot.stats().AtualizarStatus();
     bot.tapFound(victory);
     bot.wait(1000);
@@ -715,6 +728,7 @@ void Dungeons::chestStep(Bot &bot)
     bot.timers().disable(kRunTimer);
     if (!beginStep(bot, kChestTimer, StepRole::Chest, 67))
         return;
+    settlePendingDrop(bot, dungeonDropSpot(dropsArtifactsHere(bot)));
     if (afterFreezeEnds(bot))
         return;
     if (bot.activePage() == Tab::EXP) {
@@ -726,8 +740,11 @@ void Dungeons::chestStep(Bot &bot)
     if (refillEndsStep(bot) || bot.state().Stoped)
         return;
     if (hit(findFirst(bot, {kSellRune1, kSellRune2}))) {
-        handleSingleDrop(bot);
-        startRun(bot);
+        // A drop the game did not take yet is handled again from a fresh screenshot.
+        if (handleSingleDrop(bot) == SingleDropResult::NotTaken)
+            chestAgain(bot);
+        else
+            startRun(bot);
         return;
     }
     // A reward pop-up, or the result screen's buttons: the chest is done.

@@ -4,6 +4,7 @@
 // same three steps serve the first four EXP locations, which are Cairos dungeons too.
 #include "engine/activity.h"
 #include "engine/framework.h"
+#include "runes/drops.h"
 
 #include <QPoint>
 #include <QString>
@@ -63,8 +64,9 @@ int RevisaDungeon(Bot &bot);
 bool EscolheAndar(Bot &bot); // true when the floor was chosen
 void SobeListaDungeon(Bot &bot);
 void CorrecaoErroUpRune(Bot &bot);
-// The single-battle drop: read, judge, sell or keep. True when it was sold.
-bool handleSingleDrop(Bot &bot);
+// The single-battle drop: read, judge, sell or keep.
+bool dropsArtifactsHere(Bot &bot);
+SingleDropResult handleSingleDrop(Bot &bot);
 
 class Dungeons : public Activity {
 public:

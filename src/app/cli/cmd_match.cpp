@@ -63,6 +63,16 @@ int run(const QStringList &args)
                        << Qt::endl;
         return 1;
     }
+    if (!whole) {
+        // A rectangle may reach past the picture's edges (the program's own do, by a few pixels),
+        // but not beyond one picture's size from them.
+        const int w = screen.width(), h = screen.height();
+        const bool inRange = n[0] >= -w && n[0] <= 2 * w && n[2] >= -w && n[2] <= 2 * w && n[1] >= -h && n[1] <= 2 * h
+                             && n[3] >= -h && n[3] <= 2 * h;
+        if (!inRange)
+            return usageError(QStringLiteral("the rectangle %1 %2 %3 %4 lies far outside the %5 x %6 screenshot")
+                                  .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(w).arg(h));
+    }
     const QImage s = qv::PngToBmp(screen);
     const qv::Template tpl(tplImage);
     const QRect area = whole ? s.rect() : qv::searchRect(n[0], n[1], n[2], n[3]);

@@ -6,6 +6,7 @@
 #include "app/compose/activities.h"
 
 #include "device/adb.h"
+#include "device/adbrunner.h"
 #include "device/serial.h"
 #include "platform/desktop.h"
 #include "engine/bot.h"
@@ -155,6 +156,7 @@ int runRun(const QStringList &args)
     QString why;
     if (!connectDevice(bot.adb(), device, &why)) {
         qv::cli::err() << "run: " << why << Qt::endl;
+        qv::killServer(qv::Adb(dm.Porta));
         return 1;
     }
 
@@ -217,13 +219,16 @@ int runRun(const QStringList &args)
     if (bot.phase() != qv::RunPhase::Stopped)
         bot.Parar();
     qv::LocalDb::instance().close();
+    // This run's private adb server goes with it, as the window's does.
+    qv::killServer(qv::Adb(dm.Porta));
 
     QString reason = QStringLiteral("stopped");
     if (bot.endReason() == qv::EndReason::Finished)
         reason = QStringLiteral("finished");
     else if (timedOut)
         reason = QStringLiteral("timeout");
-    const qv::RunState &s = bot.state();
+    // The whole run's counts, across every game restart inside it.
+    const qv::StatCounters s = bot.stats().runTotals();
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
     qv::cli::out() << "summary: reason=" << reason << " victories=" << s.Vitoria << " defeats=" << s.Derrota
                    << " kept=" << s.RunaRec << " sold=" << s.RunaVend << " refills=" << bot.refillsUsed()

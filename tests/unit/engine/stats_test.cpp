@@ -156,6 +156,49 @@ TEST_F(StatusBookTest, SavesAppendBlocksToTheDaysFile)
     EXPECT_EQ(fileText(), block + block);
 }
 
+// A game restart closes a run segment: the day's file gets one block per segment with that
+// segment's own counts (so the blocks add up, nothing twice), while the panel and the run's totals
+// keep counting across it. A new activity starts its panel again but stays in the run's totals.
+TEST_F(StatusBookTest, RestartsCloseSegmentsWithoutLosingOrDoublingCounts)
+{
+    book.startRun();
+    book.ResetarStatus();
+    counters.Vitoria = 2;
+    counters.RunaRec = 1;
+    book.setTempo(10);
+    ASSERT_TRUE(book.SalvaStatus());
+    Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(10, 10, 0)));
+    book.closeSegment();
+    EXPECT_EQ(counters.Vitoria, 0) << "the next segment counts from zero";
+    EXPECT_TRUE(book.panel().contains("Wins: 2")) << book.panel().join('|').toStdString();
+
+    counters.Vitoria = 3;
+    counters.RunaVend = 2;
+    book.setTempo(25);
+    book.AtualizarStatus();
+    EXPECT_TRUE(book.panel().contains("Wins: 5")) << book.panel().join('|').toStdString();
+    EXPECT_TRUE(book.panel().contains("Duration:0h25m"));
+    ASSERT_TRUE(book.SalvaStatus());
+    EXPECT_EQ(book.runTotals().Vitoria, 5);
+    EXPECT_EQ(book.runTotals().RunaRec, 1);
+    EXPECT_EQ(book.runTotals().RunaVend, 2);
+
+    const QString text = fileText();
+    EXPECT_EQ(text.count("Wins: 2\n"), 1) << text.toStdString();
+    EXPECT_EQ(text.count("Wins: 3\n"), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains("Wins: 5")) << "a block holds its own segment only";
+    EXPECT_TRUE(text.contains("Start: " + statusDateTime(QDateTime(QDate(2024, 3, 7), QTime(10, 10, 0))) + "\n"));
+    EXPECT_TRUE(text.contains("Duration:0h15m\n")) << "the second segment's own time";
+
+    // The next task: its panel starts at zero, the run keeps every count; Start clears the run.
+    book.ResetarStatus();
+    EXPECT_TRUE(book.panel().contains("Wins: 0"));
+    counters.Vitoria = 1;
+    EXPECT_EQ(book.runTotals().Vitoria, 6);
+    book.startRun();
+    EXPECT_EQ(book.runTotals().Vitoria, 0);
+}
+
 TEST_F(StatusBookTest, PowerUpBlockHasNoTaskLineAndEmptyCountersWriteNothing)
 {
     ctx.activeTab = 8;

@@ -1,4 +1,5 @@
 #include "filter_fixture.h"
+#include "runes/judge.h"
 
 #include <QProcess>
 
@@ -49,4 +50,27 @@ TEST_F(FilterFiles, CommandLineJudgeEfficiencyExplain)
     EXPECT_TRUE(explain.out.contains("filter 1 \"speed\": rejects")) << explain.out.toStdString();
     EXPECT_TRUE(explain.out.contains("slot 3 (Slot3): NO"));
     EXPECT_TRUE(explain.out.endsWith("sell\n"));
+}
+
+// A foreign database's filter names reach the terminal escaped: no escape sequence runs, no line
+// break splits the verdict.
+TEST_F(FilterFiles, CommandLinePrintsFilterNamesEscaped)
+{
+    const QString db = file("evilFiltro.db");
+    ASSERT_TRUE(qv::runefilter::createDatabase(db, ""));
+    const QString evil = QString("a\x1b]0;owned\x07" "b\nkeep c") + QChar(0x202E);
+    addFilter(db, {{"Nome", evil}, {"Tipo11", 1}, {"Raridade3", 1}, {"Slot2", 1}, {"Star6", 1}, {"Main01", 1}});
+    const QStringList base{"--data-dir", dir.path(), "rune"};
+    for (const char *sub : {"judge", "explain"}) {
+        SCOPED_TRACE(sub);
+        const CliRun r = cli(base + QStringList{sub, "--db", db, "Tipo11Raridade3Slot2Star6Main01Sub1504"});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+        EXPECT_FALSE(r.out.contains(QChar(0x07)));
+        EXPECT_FALSE(r.out.contains(QChar(0x202E)));
+        EXPECT_FALSE(r.out.contains("\nkeep c")) << r.out.toStdString();
+    }
+    const CliRun judge = cli(base + QStringList{"judge", "--db", db, "Tipo11Raridade3Slot2Star6Main01Sub1504"});
+    EXPECT_EQ(judge.out.count('\n'), 1) << judge.out.toStdString();
+    EXPECT_EQ(qv::printableName(evil), "a\\x1b]0;owned\\x07b\\x0akeep c\\u{202e}");
 }

@@ -103,6 +103,7 @@ public:
     int open = 0;              // cell whose detail panel is open; 0 = the list
     bool confirmShown = false;
     bool singlePanel = false;  // the single-battle reward panel
+    int tapsBeforeFreeze = -1; // the game freezes after this many taps (taps hit nothing); -1 never
     QStringList gameFilterScreens; // what the game's own sell-selected pass shows, consumed in order
     QStringList taps;          // "x,y" of fixed taps and template names clicked
     int drags = 0;
@@ -124,6 +125,8 @@ public:
     {
         const QString f = names_.value(p.x() - 10);
         taps << f;
+        if (frozenNow())
+            return;
         if (f == "SellRune.bmp" || f == "AutoFarm-SellRune.bmp") {
             if (confirms)
                 confirmShown = true;
@@ -144,6 +147,8 @@ public:
     void tapFixed(int x, int y)
     {
         taps << QString("%1,%2").arg(x).arg(y);
+        if (frozenNow())
+            return;
         if (singlePanel && x == 891 && y == 194) {
             singlePanel = false;
             return;
@@ -186,6 +191,16 @@ public:
     qvtest::FakeScreen view;
 
 private:
+    bool frozenNow()
+    {
+        if (tapsBeforeFreeze < 0)
+            return false;
+        if (tapsBeforeFreeze == 0)
+            return true;
+        --tapsBeforeFreeze;
+        return false;
+    }
+
     QPoint mark(const QString &f)
     {
         if (!names_.contains(f))
@@ -317,12 +332,17 @@ TEST_F(DropFlow, SingleBattleKeepSellAndUnconfirmedSale)
         SingleDropResult result;
         int kept, sold;
         int keptPictures, soldPictures;
+        int tapsBeforeFreeze = -1;
     };
     const Case cases[] = {
         {kKeeper, true, 1, SingleDropResult::Kept, 1, 0, 1, 0},
         {kJunk, true, 1, SingleDropResult::Sold, 0, 1, 0, 0},
         {kJunk, true, 2, SingleDropResult::Sold, 0, 1, 0, 1},
         {kJunk, false, 0, SingleDropResult::SaleUnconfirmed, 0, 0, 0, 0},
+        // The game froze: the keep tap, or the sale's Yes, never reached it. Nothing is counted
+        // while the panel (or its question) still shows.
+        {kKeeper, true, 0, SingleDropResult::NotTaken, 0, 0, 0, 0, 0},
+        {kJunk, true, 0, SingleDropResult::NotTaken, 0, 0, 0, 0, 1},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -333,15 +353,17 @@ TEST_F(DropFlow, SingleBattleKeepSellAndUnconfirmedSale)
         game.singlePanel = true;
         game.single = c.rune;
         game.confirms = c.confirms;
+        game.tapsBeforeFreeze = c.tapsBeforeFreeze;
         DropHandler h(game.screen(), settings(c.print), state);
         EXPECT_EQ(h.ProcessaDropUnico(dungeonDropSpot(false)), c.result);
         EXPECT_EQ(state.RunaRec, c.kept);
         EXPECT_EQ(state.RunaVend, c.sold);
         EXPECT_EQ(pictures("Recebidas").size(), c.keptPictures);
         EXPECT_EQ(pictures("Vendidas").size(), c.soldPictures);
-        if (c.result == SingleDropResult::Kept) {
+        if (c.result == SingleDropResult::Kept || (c.result == SingleDropResult::NotTaken && c.rune == kKeeper)) {
             EXPECT_TRUE(game.taps.contains("891,194"));
-            EXPECT_TRUE(pictures("Recebidas").value(0).endsWith("Spd- 2-4.jpg"));
+            if (c.keptPictures)
+                EXPECT_TRUE(pictures("Recebidas").value(0).endsWith("Spd- 2-4.jpg"));
         } else {
             EXPECT_TRUE(game.taps.contains("SellRune.bmp"));
             EXPECT_EQ(game.taps.contains("YesSellRune.bmp"), c.confirms);
@@ -354,6 +376,34 @@ TEST_F(DropFlow, SingleBattleKeepSellAndUnconfirmedSale)
     DropHandler h(none.screen(), settings(), state);
     EXPECT_EQ(h.ProcessaDropUnico(dungeonDropSpot(false)), SingleDropResult::NoDrop);
     EXPECT_EQ(state.RunaRec + state.RunaVend, 0);
+}
+
+// The screenshot after the keep tap failed (the step is being dropped): nothing is counted yet.
+// The next look counts the keep when the drop is gone, and forgets it when the drop still shows
+// (the tap never reached the game).
+TEST_F(DropFlow, AKeepWhoseNextScreenshotFailedIsSettledByTheNextLook)
+{
+    for (const bool tapArrived : {true, false}) {
+        SCOPED_TRACE(tapArrived ? "the game took it" : "the tap was lost");
+        state = RunState();
+        FakeGame game;
+        game.singlePanel = true;
+        game.single = kKeeper;
+        game.tapsBeforeFreeze = tapArrived ? -1 : 0;
+        game.view.onTapFixed = [&](int x, int y) {
+            game.tapFixed(x, y);
+            game.stopped = true; // the picture after the tap did not come
+        };
+        DropHandler h(game.screen(), settings(0), state);
+        EXPECT_EQ(h.ProcessaDropUnico(dungeonDropSpot(false)), SingleDropResult::NotTaken);
+        EXPECT_EQ(state.RunaRec, 0);
+        EXPECT_EQ(state.DropPending, RunState::PendingDrop::Kept);
+
+        game.stopped = false; // the step runs again from a fresh screenshot
+        EXPECT_EQ(h.settlePendingDrop(dungeonDropSpot(false)), tapArrived);
+        EXPECT_EQ(state.RunaRec, tapArrived ? 1 : 0);
+        EXPECT_EQ(state.DropPending, RunState::PendingDrop::None);
+    }
 }
 
 TEST_F(DropFlow, ResultListProcessedToItsEndWithCounts)

@@ -166,6 +166,39 @@ TEST_F(FilterFiles, ImportRefusesBadFilesAndKeepsTheCurrentOne)
     EXPECT_EQ(checkFilterFile(exported), "");
 }
 
+// Databases from outside: a recursive view in place of the table, or far too many rows, are
+// refused with a reason instead of running without end; reading leaves no side files.
+TEST_F(FilterFiles, HostileFilterFilesAreRefusedQuicklyAndReadingLeavesNoSideFiles)
+{
+    QStringList viewColumns;
+    for (const QString &c : columns())
+        viewColumns << "1 AS " + c;
+    const QString view = file("viewFiltro.db");
+    exec(view, {"CREATE VIEW Filtro AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT "
+                + viewColumns.join(", ") + " FROM r"});
+    const QString many = file("manyFiltro.db");
+    ASSERT_TRUE(createDatabase(many, ""));
+    exec(many, {"WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 20000) "
+                "INSERT INTO Filtro (Nome) SELECT 'f' || n FROM r"});
+    for (const QString &bad : {view, many}) {
+        SCOPED_TRACE(bad.toStdString());
+        QString why;
+        EXPECT_FALSE(loadFilterRows(bad, &why).has_value());
+        EXPECT_FALSE(why.isEmpty());
+    }
+    EXPECT_FALSE(checkFilterFile(view).isEmpty());
+
+    const QString wal = file("walFiltro.db");
+    ASSERT_TRUE(createDatabase(wal, ""));
+    addFilter(wal, {{"Nome", "kept"}});
+    exec(wal, {"PRAGMA journal_mode=WAL"});
+    ASSERT_FALSE(QFile::exists(wal + "-wal")) << "closed cleanly";
+    ASSERT_TRUE(loadFilterRows(wal).has_value());
+    EXPECT_EQ(checkFilterFile(wal), "");
+    EXPECT_FALSE(QFile::exists(wal + "-wal"));
+    EXPECT_FALSE(QFile::exists(wal + "-shm"));
+}
+
 TEST_F(FilterFiles, JudgementOpensCreatesAndUpgradesOncePerDevice)
 {
     const QString path = databasePath("dev-1");

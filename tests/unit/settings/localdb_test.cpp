@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -143,6 +144,10 @@ TEST_F(LocalDbTest, TaskSetNamesThatLeaveTheFolderAreRefused)
     for (const QString &bad : QStringList{"../evil", "a/b", "a\\b", "..", "x..y", QString("tab\there"), QString("nl\nx"), QString(QChar(0x7f))})
         EXPECT_FALSE(tasksets::checkName(bad).isEmpty()) << bad.toStdString();
     EXPECT_EQ(tasksets::checkName("   "), "Choose a name before proceeding");
+    // Format characters disguise a name: right-to-left override, zero-width space, BOM, tag characters.
+    for (const QString &bad : QStringList{QString("evil") + QChar(0x202E) + "gpj.tsk", QString("a") + QChar(0x200B) + "b",
+                                          QString(QChar(0xFEFF)) + "x", QString::fromUcs4(U"x\U000E0041")})
+        EXPECT_FALSE(tasksets::checkName(bad).isEmpty()) << bad.toStdString();
     for (const QString &good : QStringList{"Farm night", "dungeons-B10", "룬 작업", " spaced "})
         EXPECT_TRUE(tasksets::checkName(good).isEmpty()) << good.toStdString();
     dm().Idioma = "PT";
@@ -191,4 +196,48 @@ TEST_F(LocalDbTest, LoadRefusesWhatIsNotATaskSetAndKeepsTheTasks)
     r = tasksets::load("  ");
     EXPECT_EQ(r.message, "Escolha um arquivo antes de continuar");
     EXPECT_EQ(taskNames(), QStringList{"Dungeons"});
+}
+
+// Hostile task sets: each is refused quickly and the user's tasks stay.
+TEST_F(LocalDbTest, LoadRefusesHostileTaskSetsQuickly)
+{
+    ASSERT_TRUE(LocalDb::instance().openForSession(session("emulator-5554")));
+    addTask(0, "Dungeons");
+    const auto make = [&](const QString &name, const QStringList &sql) {
+        const QString path = dir + name;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "hostile");
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            for (const QString &st : sql)
+                EXPECT_TRUE(QSqlQuery(db).exec(st)) << st.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("hostile");
+        return path;
+    };
+    const QString columns = "Indice INTEGER PRIMARY KEY, Ordem INTEGER, ID_Modulo INTEGER, TxtModulo TEXT, "
+                            "ID_SubModulo INTEGER, TxtSubModulo TEXT, Quantidade INTEGER, TxtQtd TEXT";
+    const QString files[] = {
+        // An endlessly recursive view with the right columns.
+        make("view.tsk", {"CREATE VIEW tarefas AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                          "SELECT n AS Indice, n AS Ordem, 0 AS ID_Modulo, '' AS TxtModulo, 0 AS ID_SubModulo, "
+                          "'' AS TxtSubModulo, 1 AS Quantidade, '' AS TxtQtd FROM r"}),
+        // The wrong columns (only those the list's query names).
+        make("columns.tsk", {"CREATE TABLE tarefas (Indice INTEGER, Ordem INTEGER, ID_Modulo INTEGER, "
+                             "ID_SubModulo INTEGER, Quantidade INTEGER)"}),
+        // Far more rows than any task list.
+        make("rows.tsk", {"CREATE TABLE tarefas (" + columns + ")",
+                          "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 20000) "
+                          "INSERT INTO tarefas (Ordem, ID_Modulo) SELECT n, 0 FROM r"}),
+    };
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QString why;
+        EXPECT_FALSE(isTaskDatabase(file, &why));
+        EXPECT_FALSE(why.isEmpty());
+        const tasksets::Outcome r = tasksets::load(file);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(taskNames(), QStringList{"Dungeons"});
+    }
 }

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qv;
 namespace cfg = qv::config;
@@ -90,7 +91,7 @@ TEST(ControlCatalogue, AgreesWithTheListOfStoredControls)
     QStringList actual;
     for (const auto &c : controlCatalogue())
         actual << c.objectName();
-    EXPECT_EQ(expected.size(), 379);
+    EXPECT_EQ(expected.size(), 380);
     EXPECT_EQ(actual, expected); // same names, same (window) order
 }
 
@@ -224,6 +225,10 @@ TEST(SettingsModel, SetFromText)
         {"edtNome", "Quorva", true, "Quorva"},   {"timeLiga", "06:30", true, "06:30:00"},
         {"timeLiga", "25:00", false, ""},        {"rbPararNat4", "1", true, "1"},
         {"chkNoSuchThing", "1", false, ""},      {"TipoRune24", "1", false, ""},
+        // Numbers past 64 or 32 bits are refused, never wrapped to 0 or cut.
+        {"edtRefilDungeon", "99999999999999999999", false, ""}, {"edtRefilDungeon", "18446744073709551616", false, ""},
+        {"edtExpRuns", "4294967297", false, ""},  {"rgClicks", "4294967297", false, ""},
+        {"edtMaxClicks", "12", true, "12"},      {"edtMaxClicks", "1", false, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1=%2").arg(c.name, c.value).toStdString());
@@ -376,6 +381,30 @@ TEST_F(SettingsStoreTest, UnreadableFileIsSetAsideAndDefaultsApply)
     EXPECT_EQ(s.index(Ctl::cbCPU), 2); // defaults
 }
 
+// A FIFO would block the reader for ever and a huge file would fill the memory: neither is read.
+TEST_F(SettingsStoreTest, FifoAndOversizedFilesAreNotReadButSetAside)
+{
+    for (const char *kind : {"fifo", "huge"}) {
+        SCOPED_TRACE(kind);
+        // QDir::System: a FIFO is a "system" entry.
+        for (const QString &old : QDir(dir_.path()).entryList({"settings.ini*"}, QDir::Files | QDir::System))
+            QFile::remove(dir_.filePath(old));
+        if (QByteArray(kind) == "fifo") {
+            ASSERT_EQ(mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+        } else {
+            QFile f(iniPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(17 * 1024 * 1024));
+        }
+        Settings s;
+        QString message;
+        EXPECT_EQ(cfg::chooseAndLoadProfile(s, "", "emulator-5554", &message), "emulator-5554");
+        EXPECT_TRUE(message.contains(QByteArray(kind) == "fifo" ? "not a regular file" : "larger than")) << message.toStdString();
+        EXPECT_EQ(QDir(dir_.path()).entryList({"settings.ini.corrupt-*"}, QDir::Files | QDir::System).size(), 1);
+        EXPECT_EQ(s.index(Ctl::cbCPU), 2); // defaults
+    }
+}
+
 TEST_F(SettingsStoreTest, NewInstanceProfileStartsFromTheDeviceProfile)
 {
     Settings device;
@@ -520,7 +549,7 @@ TEST_F(SettingsStoreTest, DumpPrintsEveryValue)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 379 + 3 * 23 + 6 + 1);
+    EXPECT_EQ(lines.size(), 380 + 3 * 23 + 6 + 1);
     EXPECT_TRUE(lines.contains("timeLiga=06:05:04"));
     EXPECT_TRUE(lines.contains("tmLigaADB=07:00:00"));
     EXPECT_TRUE(lines.contains("edtNome=Quorva"));

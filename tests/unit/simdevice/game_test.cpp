@@ -63,6 +63,13 @@ struct GameFixture : ::testing::Test {
     Trace trace;
     std::unique_ptr<Game> game;
     QImage button;
+    bool manualClock = false;
+    // The game's time moves only when the test says so.
+    void holdClock()
+    {
+        game->useManualClock();
+        manualClock = true;
+    }
 
     void SetUp() override
     {
@@ -76,6 +83,11 @@ struct GameFixture : ::testing::Test {
     }
     void waitGame(qint64 gameMs)
     {
+        if (manualClock) {
+            game->advanceClock(gameMs);
+            game->update();
+            return;
+        }
         const qint64 until = game->now() + gameMs;
         while (game->now() < until)
             QThread::usleep(200);
@@ -126,6 +138,18 @@ TEST(Scenario, RejectsMistakesWithTheirPlace)
         {"{\"screens\": [{\"name\": \"a\"}], \"overlays\": [{\"at\": 1, \"taps\": [{\"rect\": [0, 0, 1, 1], \"goto\": \"@previous\"}]}]}",
          "overlays[0].taps[0]: \"@previous\" is only for"},
         {"{\"screens\": [{\"name\": \"@previous\", \"dialog\": true}]}", "screens[0].name: names starting with \"@\" are reserved"},
+        // Sizes and counts that would make the phone allocate or loop without end.
+        {"{\"screens\": [{\"name\": \"a\", \"elements\": [{\"template\": \"x.bmp\", \"at\": [0, 0], \"size\": [100000, 100000]}]}]}",
+         "screens[0].elements[0].size: must be at most 4096 x 4096"},
+        {"{\"screens\": [{\"name\": \"a\", \"elements\": [{\"template\": \"x.bmp\", \"in\": [0, 0, 99999, 99999]}]}]}",
+         "screens[0].elements[0].in: is larger than"},
+        {"{\"screens\": [{\"name\": \"a\"}], \"faults\": [{\"kind\": \"garbage\", \"at\": 1, \"count\": -2147483648}]}",
+         "faults[0].count: must be at least 1"},
+        {"{\"screens\": [{\"name\": \"a\"}], \"faults\": [{\"kind\": \"garbage\", \"at\": 1, \"count\": 4294967297}]}",
+         "faults[0].count: must be at most"},
+        {"{\"screens\": [{\"name\": \"a\", \"taps\": [{\"rect\": [0, 0, 1e20, 1]}]}]}", "expected a whole number"},
+        {"{\"screens\": [{\"name\": \"a\", \"taps\": [{\"rect\": [-2147483648, 0, 2147483647, 1]}]}]}",
+         "must be at least -100000"},
     };
     for (const Case &c : cases) {
         QString err;
@@ -211,6 +235,9 @@ TEST(GameWipe, ClearedCountersTakeTheirValueAfterAWipeOfTheGameData)
 
 TEST_F(GameFixture, TapsFollowAreasConditionsAndOverlays)
 {
+    // Each step is checked within the battle's 2000 game ms, which is 2 real ms here: the clock is
+    // held so that a busy machine cannot end the battle between two checks.
+    holdClock();
     EXPECT_FALSE(game->isRunning());
     EXPECT_EQ(game->tap(500, 500), ""); // nothing there on the home screen
     toMain();

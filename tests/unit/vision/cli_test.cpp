@@ -66,7 +66,11 @@ TEST_F(CliTest, MatchRejectsBadArgumentsAndUnreadableFiles)
     const QString s = path("screen.png"), t = path("t.bmp");
     for (const QStringList &bad : {QStringList{s, t}, QStringList{s, t, "30", "1", "2", "3"}, QStringList{s, t, "x", "1", "2", "3", "4"},
                                    QStringList{s, t, "300", "1", "2", "3", "4"}, QStringList{s, t, "20", "1", "2", "3", "4.5"},
-                                   QStringList{s, t, "Whole"}}) {
+                                   QStringList{s, t, "Whole"},
+                                   // coordinates near int's ends once overflowed the search
+                                   QStringList{s, t, "10", "-2147483648", "0", "1279", "719"},
+                                   QStringList{s, t, "10", "0", "-2147483648", "2147483647", "719"},
+                                   QStringList{s, t, "10", "0", "0", "99999", "719"}}) {
         const CliRun r = cli(QStringList{"match"} + bad);
         EXPECT_EQ(r.status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());

@@ -3,6 +3,7 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qv;
 
@@ -191,6 +192,20 @@ TEST(Matcher, EmptyOrInvertedRectangleNeverMatches)
     EXPECT_FALSE(find(screen, tpl, 5, 5, 9, 5, 3));
     EXPECT_FALSE(find(screen, tpl, 10, 9, 9, 3, 3));
     EXPECT_EQ(find(screen, tpl, 10, 5, 5, 6, 6), QPoint(5, 5));
+}
+
+TEST(Matcher, CoordinatesNearIntsEndsNeitherOverflowNorReadOffTheScreen)
+{
+    const QImage screen = filled(10, 10, qRgb(1, 2, 3));
+    const QImage tpl = filled(1, 1, qRgb(1, 2, 3));
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    // Held to the limits, a far-away corner still covers the screenshot.
+    EXPECT_EQ(find(screen, tpl, 10, lo, lo, 10, 10), QPoint(0, 0));
+    EXPECT_EQ(find(screen, tpl, 10, 9, 9, hi, hi), QPoint(9, 9));
+    EXPECT_FALSE(find(screen, tpl, 10, hi, hi, lo, lo));
+    EXPECT_FALSE(find(screen, tpl, 10, lo, lo, lo, lo));
+    // A rectangle made by other means is refused when it lies beyond the limits.
+    EXPECT_FALSE(qv::findTemplate(screen, qv::Template(tpl), 10, QRect(lo / 2, 0, hi, 5)));
 }
 
 TEST(Matcher, OtherImageFormatsGiveTheSameAnswer)
