@@ -1,4 +1,5 @@
 #include "activities/common/repeatbattle.h"
+#include "engine/rulehooks.h"
 
 #include "activities/common/battlescreens.h"
 #include "activities/common/refill.h"
@@ -499,7 +500,14 @@ void registerRepeatBattle()
     static const bool done = [] {
         // The dispatcher hands a minimised repeat battle on to the next activity in front (RTA,
         // then TOA) or back to the farming activity.
+        // The RTA unit, when built, registers its own hand-over after this one and replaces it.
         registerSideJob(SideJob::BackgroundRta, [](Bot &bot, int) { ExecutaRTASegundoPlano(bot); });
+        // What the arena and RTA units ask of the repeat battle while it runs behind them.
+        registerRuleHook("VerFimAutoFarm", [](Bot &bot, const QPoint &) { return VerFimAutoFarm(bot); });
+        registerRuleHook("ExecutaTOASegundoPlano", [](Bot &bot, const QPoint &) {
+            ExecutaTOASegundoPlano(bot);
+            return true;
+        });
         return true;
     }();
     (void)done;
