@@ -232,7 +232,7 @@ int runRun(const QStringList &args)
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
     qv::cli::out() << "summary: reason=" << reason << " victories=" << s.Vitoria << " defeats=" << s.Derrota
                    << " kept=" << s.RunaRec << " sold=" << s.RunaVend << " refills=" << bot.refillsUsed()
-                   << " minutes=" << minutes << " upgraded=" << s.RunasUpadas << Qt::endl;
+                   << " minutes=" << minutes << " upgraded=" << bot.state().RunasUpadas << Qt::endl;
     if (reason == QLatin1String("finished"))
         return 0;
     return reason == QLatin1String("timeout") ? 3 : 1;

@@ -75,7 +75,7 @@ QGridLayout *gridOf(QWidget *w, int *row)
 
 } // namespace
 
-TfrmInstrucoes::TfrmInstrucoes(QWidget *parent) : QDialog(parent)
+TfrmGateway::TfrmGateway(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInstrucoes"));
     setWindowTitle(QStringLiteral("Instruções de uso"));
@@ -110,7 +110,7 @@ void bindAutoFarmHelpers(TfrmMain &window, Settings &settings)
     auto instructions = [w] {
         if (!w->isVisible())
             return;
-        TfrmInstrucoes dialog(w);
+        TfrmGateway dialog(w);
         dialog.exec();
     };
     for (Ctl box : kGatewayBoxes) {

@@ -13,10 +13,10 @@ namespace qv::ui {
 class TfrmMain;
 
 // "Instruções de uso": a picture of the island and the three placement hints.
-class TfrmInstrucoes : public QDialog {
+class TfrmGateway : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmInstrucoes(QWidget *parent = nullptr);
+    explicit TfrmGateway(QWidget *parent = nullptr);
 };
 
 // Wires the helpers to the window's controls (called once the pages exist).
