@@ -55,7 +55,7 @@ inline constexpr TemplateSearch kUsedAnother{"Runa-UsedAnotherContent.bmp", 20, 
 inline constexpr TemplateSearch kUsedAnotherb{"Runa-UsedAnotherContentb.bmp", 20, searchRect(823, 172, 881, 186)};
 inline constexpr TemplateSearch kUsedWorldArena{"Runa-UsedWorldArena.bmp", 20, searchRect(788, 227, 842, 236)};
 
-// The game's slot filter: slot n (1..6) shows "Runa-Slot<n>.bmp" while it is switched on.
+// The game's slot filter: slot n (1..6) shows Runa-Slot<n>.bmp while it is switched on.
 struct SlotSwitch {
     TemplateSearch shownOn;
     QPoint tap;
@@ -63,8 +63,8 @@ struct SlotSwitch {
 const SlotSwitch &slotSwitch(int n);
 // The level picture +n (1..15) and the dialog's target pictures (+3, +6, +9, +12, +15).
 TemplateSearch levelPicture(int n);
-TemplateSearch upToPicture(int target);    // "Runa-UpTo<t>.bmp": the target is chosen
-TemplateSearch alreadyUpPicture(int target); // "Runa-Upada+<t>.bmp": the rune has the target already
+TemplateSearch upToPicture(int target);    // Runa-UpTo<t>.bmp: the target is chosen
+TemplateSearch alreadyUpPicture(int target); // Runa-Upada+<t>.bmp: the rune has the target already
 QPoint targetTap(int target);
 
 // The 32 visible cells of the inventory grid (1..32).

@@ -182,7 +182,7 @@ TEST(Scenario, DefaultsAndTheShippedDemoLoad)
     EXPECT_TRUE(demo->screen("cairos"));
     // The shared counters start as the demo file says; every included file adds its own, and the
     // demo's counters are exactly the union of them all.
-    const QMap<QString, qint64> shared{{"energy", 3}, {"crystals", 1000}, {"runs", 0}, {"battles", 0}, {"wins", 0},
+    const QMap<QString, qint64> shared{{"energy", 3}, {"crystals", 1000}, {"mana", 100000}, {"runs", 0}, {"battles", 0}, {"wins", 0},
                                        {"losses", 0}, {"refills", 0}, {"kept", 0}, {"sold", 0}};
     const auto countersOf = [](const QString &file) {
         QFile f(QStringLiteral(QUORVANTIX_SOURCE_DIR "/data/scenarios/") + file);
