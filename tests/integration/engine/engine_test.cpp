@@ -213,7 +213,9 @@ TEST_F(EngineRun, AFrozenGameIsRestartedAndTheActivityGoesOn)
     ASSERT_GT(stop, frozen) << "the frozen game was not closed";
     EXPECT_GT(launch, stop) << "the game was not launched again";
     EXPECT_GT(island, launch);
-    EXPECT_EQ(stepsAfterRestart, 1) << "the activity that froze was not resumed";
+    // Since the side jobs were built, the return home after the resumed step may start the dungeon
+    // path once more before the run ends; the resume itself is what this checks.
+    EXPECT_GE(stepsAfterRestart, 1) << "the activity that froze was not resumed";
     EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
 }
 

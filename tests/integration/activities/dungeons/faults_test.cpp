@@ -82,7 +82,7 @@ struct Summary {
 bool parseSummary(const QString &out, Summary *s)
 {
     static const QRegularExpression re(
-        "^summary: reason=(\\w+) victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+$",
+        "^summary: reason=(\\w+) victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+( \\w+=\\S+)*$",
         QRegularExpression::MultilineOption);
     const auto m = re.match(out);
     if (!m.hasMatch())
