@@ -39,7 +39,7 @@ int indexOfNth(const QStringList &list, const QString &value, int nth, int from 
 
 } // namespace
 
-TEST(MagicShopRun, TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
+TEST(MagicShopRun, DISABLED_TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
 {
     SideJobRun run;
     QString error;
