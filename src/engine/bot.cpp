@@ -293,7 +293,9 @@ void Bot::runOutsideStep(const std::function<void()> &handler)
     const int recoveries = recoveries_;
     s.InStep = false;
     s.StepAbandoned = false;
+    ++outsideDepth_;
     handler();
+    --outsideDepth_;
     s.InStep = inStep;
     s.StepAbandoned = abandoned;
     stepTakenOver_ = takenOver;
@@ -302,6 +304,10 @@ void Bot::runOutsideStep(const std::function<void()> &handler)
         // timers are in charge.
         s.StepAbandoned = true;
         stepTakenOver_ = true;
+    }
+    if (outsideDepth_ == 0 && recoveryDeferred_) {
+        recoveryDeferred_ = false;
+        queueRecovery();
     }
 }
 
@@ -346,12 +352,25 @@ void Bot::recoverStuck(const QString &why)
         s.StepAbandoned = true;
         stepTakenOver_ = true;
     }
-    // The restart runs once the tap that noticed it has returned.
+    queueRecovery();
+}
+
+void Bot::queueRecovery()
+{
+    // The restart runs once the tap that noticed it has returned. A watchdog or side-job handler
+    // still running (its waits let timers in) finishes first: a restart inside it would let the
+    // restarted timers run that handler again inside itself, without end.
     recoveryQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        recoveryQueued_ = false;
-        if (phase_ != RunPhase::Running || state().Stoped)
+        if (phase_ != RunPhase::Running || state().Stoped) {
+            recoveryQueued_ = false;
             return;
+        }
+        if (outsideDepth_ > 0) {
+            recoveryDeferred_ = true;
+            return;
+        }
+        recoveryQueued_ = false;
         runOutsideStep([this] { watchdog_->AntiFreeze(); });
     });
 }

@@ -125,6 +125,19 @@ public:
     void allOff();
     // A game restart happened: a step whose wait it ran inside is dropped when the wait returns.
     void countRecovery() { ++recoveries_; }
+    // A retry loop of the game's own rules (at most `taps` taps on an unchanged screen) runs
+    // while the returned object lives: the too-many-taps guard lets it finish.
+    class RepeatAllowance {
+    public:
+        RepeatAllowance(ClickGuard &g, int taps) : g_(g) { g_.allow(taps); }
+        ~RepeatAllowance() { g_.allow(0); }
+        RepeatAllowance(const RepeatAllowance &) = delete;
+        RepeatAllowance &operator=(const RepeatAllowance &) = delete;
+
+    private:
+        ClickGuard &g_;
+    };
+    [[nodiscard]] RepeatAllowance allowRepeats(int taps) { return RepeatAllowance(clickGuard_, taps); }
     // Creates and connects the timers of activities registered after this engine was made.
     void bindActivityTimers();
 
@@ -175,6 +188,7 @@ private:
     void checkProgress();
     // A stuck run: the running step is dropped and the game restarts, as after a stall.
     void recoverStuck(const QString &why);
+    void queueRecovery();
     void defaultShutdown();
 
     Settings settings_;
@@ -200,6 +214,8 @@ private:
     ProgressGuard progressGuard_;
     QTimer progressClock_; // not one of the window's timers: nothing a step does switches it off
     bool recoveryQueued_ = false;
+    int outsideDepth_ = 0;         // timer handlers running outside a step (they nest in waits)
+    bool recoveryDeferred_ = false; // a recovery waits for those handlers to return
     UserPrompts prompts_;
     std::function<void()> shutdownAction_;
     std::function<void()> shutdownCancel_;

@@ -54,9 +54,10 @@ bool ClickGuard::tapSent(const QString &target, quint64 screen)
     };
     while (taps_.size() > 1 && (distinct(true) > 2 || distinct(false) > 2))
         taps_.removeFirst();
-    while (taps_.size() > limit_)
+    const int limit = this->limit();
+    while (taps_.size() > limit)
         taps_.removeFirst();
-    if (taps_.size() < limit_)
+    if (taps_.size() < limit)
         return false;
     // Same target every time, or two targets strictly in turn.
     bool same = true, alternating = taps_[0].target != taps_[1].target;

@@ -29,7 +29,10 @@ public:
     // `sameLimit`: taps on one target; two alternating targets need sameLimit / 2 taps each.
     explicit ClickGuard(int sameLimit = 12) { setLimit(sameLimit); }
     void setLimit(int sameLimit);
-    int limit() const { return limit_; }
+    int limit() const { return allowance_ > limit_ ? allowance_ : limit_; }
+    // A loop that retries a known number of times is not stuck until it has used them up:
+    // `taps` on one target (or two in turn) are allowed while it runs. 0 ends the allowance.
+    void allow(int taps) { allowance_ = taps > 0 ? taps + 1 : 0; }
 
     // A tap was sent on `target` while `screen` showed. True when the run is stuck: the caller
     // recovers and the guard starts counting again.
@@ -45,6 +48,7 @@ private:
     };
     QList<Tap> taps_;
     int limit_ = 12;
+    int allowance_ = 0;
 };
 
 class ProgressGuard {

@@ -97,6 +97,8 @@ Failure openShop(Bot &bot)
         return Failure::Stopped;
     if (!chest)
         return Failure::ChestNotFound;
+    // Up to 20 rounds of a chest tap and the entrance tap on an island that may not change.
+    const auto allowance = bot.allowRepeats(2 * 20);
     for (int i = 1; i <= 20; ++i) {
         if (bot.stopped())
             return Failure::Stopped;

@@ -89,6 +89,22 @@ TEST(ClickGuard, SameTargetOrTwoInTurnOnAnUnchangedScreen)
     EXPECT_TRUE(g.tapSent("z", 3));
 }
 
+TEST(ClickGuard, ABoundedRetryLoopMayUseAllItsTaps)
+{
+    // The shop's chest: 20 rounds of two taps on an island that does not change.
+    ClickGuard g(12);
+    g.allow(40);
+    int stuckAt = 0;
+    for (int i = 0; i < 40 && !stuckAt; ++i)
+        if (g.tapSent(i % 2 ? "Chest.bmp" : "Entrance", 5))
+            stuckAt = i + 1;
+    EXPECT_EQ(stuckAt, 0) << "the loop ends by its own count";
+    // Once it has ended, the setting's limit holds again.
+    g.allow(0);
+    EXPECT_EQ(g.limit(), 12);
+    EXPECT_TRUE(g.tapSent("Entrance", 5));
+}
+
 TEST(TapTarget, TemplateNameOrACoarseCell)
 {
     EXPECT_EQ(tapTarget("Replay.bmp", QPoint(700, 460)), "Replay.bmp");

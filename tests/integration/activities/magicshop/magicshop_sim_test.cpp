@@ -39,7 +39,7 @@ int indexOfNth(const QStringList &list, const QString &value, int nth, int from 
 
 } // namespace
 
-TEST(MagicShopRun, DISABLED_TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
+TEST(MagicShopRun, TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
 {
     SideJobRun run;
     QString error;
@@ -121,7 +121,8 @@ TEST_P(MagicShopNeverOpens, NothingIsBoughtTheNextDispatchRetriesOnceAndTheStatu
 INSTANTIATE_TEST_SUITE_P(
     Shop, MagicShopNeverOpens,
     ::testing::Values(NeverOpens{0, 1, "Magic Shop: the shop's chest was not found on the island", 0},
-                      NeverOpens{1, 0, "Magic Shop: the shop did not open after 20 taps on its chest", 20}));
+                      NeverOpens{1, 0, "Magic Shop: the shop did not open after 20 taps on its chest", 20}),
+    [](const auto &info) { return std::string(info.param.chest ? "never_opens" : "no_chest"); });
 
 TEST(MagicShopClock, OnTheRiftRaidPageWithExtrasDisabledItReArmsAndKeepsRunning)
 {
