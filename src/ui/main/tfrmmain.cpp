@@ -6,6 +6,7 @@
 #include "settings/tdm.h"
 #include "ui/filter/tfrmfiltro.h"
 #include "ui/filter/tfrmfiltroartefato.h"
+#include "ui/exp/tfrmstorage.h"
 #include "core/translations.h"
 #include "ui/main/autofarmwindow.h"
 #include "ui/main/radiogroup.h"
@@ -128,6 +129,15 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         } else if (name == "RTA") {
             // Opens the pre-ban picker; the run binding hands its answer to the engine.
             extra = tagged(new QPushButton("PRE - BAN"), 0, "btnPreBan");
+        } else if (name == "tabEXP") {
+            // The storage picker sets the position the farmer is taken from when the friend's
+            // representative is used up; a cancelled picker leaves it as it was.
+            auto *open = tagged(new QPushButton("Open Storage"), 0, "btnOpenStorage");
+            connect(open, &QPushButton::clicked, this, [this] {
+                if (const std::optional<int> n = TfrmStorage::choose(this))
+                    settings_.setNumber(Ctl::edtStorage, *n);
+            });
+            extra = open;
         } else if (name == "tabReroll") {
             btnLimparCache_ = new QPushButton("Limpar Cache");
             btnLimparCache_->setObjectName("btnLimparCache");

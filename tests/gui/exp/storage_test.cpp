@@ -1,0 +1,61 @@
+// The monster storage picker: a cell answers its position, any other way of closing it answers
+// nothing, and the EXP page's "Open Storage" button sets the storage position from it.
+#include "settings/settings.h"
+#include "ui/exp/tfrmstorage.h"
+#include "ui/main/tfrmmain.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using qv::ui::TfrmStorage;
+
+namespace {
+
+// Acts on the picker once its modal loop runs.
+void whenShown(const std::function<void(TfrmStorage &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *picker = qobject_cast<TfrmStorage *>(w); picker && picker->isVisible())
+                act(*picker);
+    });
+}
+
+} // namespace
+
+TEST(StoragePicker, ACellAnswersItsPositionAndACancelAnswersNothing)
+{
+    const struct {
+        const char *what;
+        std::function<void(TfrmStorage &)> act;
+        std::optional<int> want;
+    } cases[] = {
+        {"third row, first column", [](TfrmStorage &p) { QTest::mouseClick(p.cellButton(17), Qt::LeftButton); }, 17},
+        {"top right", [](TfrmStorage &p) { QTest::mouseClick(p.cellButton(8), Qt::LeftButton); }, 8},
+        {"close button", [](TfrmStorage &p) { QTest::mouseClick(p.closeButton(), Qt::LeftButton); }, std::nullopt},
+        {"Escape", [](TfrmStorage &p) { QTest::keyClick(&p, Qt::Key_Escape); }, std::nullopt},
+        {"window close", [](TfrmStorage &p) { p.close(); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        whenShown(c.act);
+        EXPECT_EQ(TfrmStorage::choose(nullptr), c.want) << c.what;
+    }
+}
+
+TEST(StoragePicker, TheExpPagesButtonSetsThePositionAndACancelLeavesIt)
+{
+    qv::Settings settings;
+    qv::ui::TfrmMain w(settings);
+    auto *open = w.findChild<QPushButton *>(QStringLiteral("btnOpenStorage"));
+    ASSERT_NE(open, nullptr);
+    settings.setNumber(qv::Ctl::edtStorage, 5);
+    whenShown([](TfrmStorage &p) { QTest::keyClick(&p, Qt::Key_Escape); });
+    open->click();
+    EXPECT_EQ(settings.number(qv::Ctl::edtStorage), 5) << "a cancelled picker changes nothing";
+    whenShown([](TfrmStorage &p) { QTest::mouseClick(p.cellButton(17), Qt::LeftButton); });
+    open->click();
+    EXPECT_EQ(settings.number(qv::Ctl::edtStorage), 17);
+}
