@@ -88,3 +88,16 @@ TEST(DimensionRun, EnergyRefusedEndsTheRun)
     EXPECT_EQ(lastCounter(r.trace, "refills"), 0);
     expectAgrees(r);
 }
+
+// "AutoFarm:" plays the dimension through the portal's repeat battle; its runs lower the run
+// count, and a used-up count leaves the result list for the next task.
+TEST(DimensionRun, RepeatBattleRunsUseUpTheCount)
+{
+    const Run r = runDimension({}, {"edtDimensionRuns=3", "chkGatewayDim=1"});
+    ASSERT_TRUE(r.parsed) << qPrintable(r.out);
+    EXPECT_EQ(r.code, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.summary.reason, "finished");
+    EXPECT_GE(lastCounter(r.trace, "rb_batches"), 1);
+    EXPECT_EQ(lastCounter(r.trace, "dim_energy"), 2) << "no single dimension battle was walked to";
+    expectAgrees(r);
+}

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Elements, BeastElement, ::testing::Range(0, 5),
                          });
 
 // Six battles over one refill: two Legend runes kept (at the beast's keep point), two Rare runes
-// sold, two gems sold (no basic gem rules), and the summary agrees with the phone's counters.
+// sold, two Swift SPD gems kept by the basic special-gem rule (any quantity), and the summary
+// agrees with the phone's counters.
 TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
 {
     const Run r = runBeasts(3, 1);
@@ -97,6 +98,43 @@ TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
     EXPECT_EQ(r.summary.sold, lastCounter(r.trace, "sold"));
     EXPECT_EQ(r.summary.kept, 2);
     EXPECT_EQ(r.summary.sold, 2);
-    EXPECT_EQ(lastCounter(r.trace, "beast_gems_sold"), 2);
-    EXPECT_EQ(lastCounter(r.trace, "beast_gems_kept"), 0);
+    EXPECT_EQ(lastCounter(r.trace, "beast_gems_kept"), 2);
+    EXPECT_EQ(lastCounter(r.trace, "beast_gems_sold"), 0);
+}
+
+// A lost beast fight has the same end screen and no reward: it counts as a battle, never as a
+// defeat, and the next battle's reward is judged as usual.
+TEST(BeastRun, ALostFightIsABattleWithoutReward)
+{
+    Run r;
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(simtest::demoScenario({{"beast_lose", 1}}), 0.02, &error)) << qPrintable(error);
+    r.code = sim.runCli(beastArgs(sim, 0, 0), &r.out, 300000);
+    r.trace = sim.trace();
+    ASSERT_TRUE(simtest::parseRunSummary(r.out, &r.summary)) << qPrintable(r.out);
+    EXPECT_EQ(r.code, 0) << qPrintable(r.out);
+    EXPECT_EQ(lastCounter(r.trace, "beast_lost"), 1);
+    EXPECT_EQ(lastCounter(r.trace, "beast_battles"), 3);
+    EXPECT_EQ(r.summary.defeats, 0);
+    // The two rewarded battles: the Legend rune kept, then the gem.
+    EXPECT_EQ(r.summary.kept, 1);
+    EXPECT_EQ(r.summary.kept, lastCounter(r.trace, "kept"));
+    EXPECT_EQ(lastCounter(r.trace, "beast_gems_kept"), 1);
+}
+
+// "AutoFarm:" opens the beast's repeat battle through the portal; its runs and drops are counted
+// from the result list, and the run ends when the energy is spent and no refill is allowed.
+TEST(BeastRun, RepeatBattleThroughThePortal)
+{
+    const Run r = runBeasts(1, 0, {"--set", "chkGatewayBeasts=1"});
+    ASSERT_TRUE(r.parsed) << qPrintable(r.out);
+    EXPECT_EQ(r.code, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.summary.reason, "finished");
+    EXPECT_GE(lastCounter(r.trace, "rb_batches"), 1);
+    EXPECT_EQ(lastCounter(r.trace, "beast_battles"), 0) << "no single beast battle was walked to";
+    EXPECT_EQ(r.summary.victories, lastCounter(r.trace, "wins"));
+    EXPECT_EQ(r.summary.defeats, lastCounter(r.trace, "losses"));
+    EXPECT_EQ(r.summary.kept, lastCounter(r.trace, "kept"));
+    EXPECT_EQ(r.summary.sold, lastCounter(r.trace, "sold"));
 }
