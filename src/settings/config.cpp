@@ -300,6 +300,9 @@ void CarregarPadrao(Settings &settings)
     settings.setSpecials(SpecialList::Runes, kBasicSpecials);
     applyBasicBeastGems(settings);
     applyBasicRiftGrinds(settings);
+    // The Dimension page's grade lists would otherwise start blank, and a blank list sells every
+    // grind and gem of its stat.
+    applyBasicDimension(settings);
     settings.endUpdate();
 }
 
