@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/live/livebinding.h"
+#include "ui/live/notifier.h"
 #include "ui/run/runbinding.h"
 #include "ui/sidejobs/sidejobsbinding.h"
 #include "ui/startup/startup.h"
