@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
