@@ -348,6 +348,10 @@ void Bot::tmStandByTimer()
     settings_.setNumber(Ctl::edtExpRuns, plan.edtExpRuns);
     s.ModuloGuardado = activePage_;
     endReason_ = EndReason::None;
+    // A reason given before the stand-by belongs to that rest, not to the run waking up now.
+    stopWhy_.clear();
+    stopText_.clear();
+    health_.reset();
     setPhase(RunPhase::Running);
     capture();
     watchdog_->Banners();
