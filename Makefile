@@ -1,6 +1,8 @@
 # Two entry points: `make run` and `make test`. Everything else is plumbing.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# cmake's own makefiles would otherwise print every directory they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test bench clean sanitize
 

@@ -15,13 +15,22 @@ namespace {
 QMutex mutex;
 QString filePath;
 bool echo = false;
+Listener listener;
 QSet<QString> seen;
 constexpr qint64 kRotateBytes = 4 * 1024 * 1024;
 
 void write(const char *level, const QString &message)
 {
     QMutexLocker lock(&mutex);
-    const QString line = Clock::now().toString("yyyy-MM-dd HH:mm:ss.zzz") + ' ' + level + ' ' + message;
+    const QString stamp = Clock::now().toString("yyyy-MM-dd HH:mm:ss.zzz");
+    const QString line = stamp + ' ' + level + ' ' + message;
+    if (listener) {
+        // Called outside the lock, so the listener may itself log.
+        const Listener l = listener;
+        lock.unlock();
+        l(level[0], stamp, message);
+        lock.relock();
+    }
     if (echo)
         std::fprintf(stderr, "%s\n", qPrintable(line));
     if (filePath.isEmpty())
@@ -48,6 +57,19 @@ void setEchoToStderr(bool on) { echo = on; }
 
 void info(const QString &message) { write("I", message); }
 void warning(const QString &message) { write("W", message); }
+void error(const QString &message) { write("E", message); }
+
+void setListener(Listener l)
+{
+    QMutexLocker lock(&mutex);
+    listener = std::move(l);
+}
+
+QString currentFile()
+{
+    QMutexLocker lock(&mutex);
+    return filePath;
+}
 
 bool once(const QString &key, const QString &message)
 {

@@ -1,6 +1,7 @@
 #include "engine/bot.h"
 
 #include "device/companion.h"
+#include "core/clock.h"
 #include "core/delay.h"
 #include "engine/activity.h"
 #include "engine/framework.h"
@@ -33,6 +34,18 @@ Bot::Bot(QObject *parent)
     game_.setFinder(&vision_);
 
     connect(&vision_, &Vision::status, this, &Bot::statusText);
+    monotonic_.start();
+    connect(&vision_, &Vision::captured, this, [this](const QImage &picture, int ms) {
+        const bool wasLost = health_.lost();
+        health_.answered(monotonic_.elapsed(), ms);
+        if (wasLost) {
+            log::info(QStringLiteral("Device answers again"));
+            Q_EMIT deviceHealthChanged(QString());
+        }
+        Q_EMIT captured(picture, ms);
+    });
+    connect(&vision_, &Vision::captureFailed, this, &Bot::onCaptureFailed);
+    connect(&vision_, &Vision::matched, this, &Bot::matched);
     // Its own device texts, and those of the process (start-up, adb found missing, ...).
     connect(&events_, &DeviceEvents::status, this, &Bot::statusText);
     connect(&DeviceEvents::instance(), &DeviceEvents::status, this, &Bot::statusText);
@@ -145,6 +158,43 @@ void Bot::waitAdb() { wait(timers_.interval(QStringLiteral("tmADB"))); }
 void Bot::pump() { QCoreApplication::processEvents(); }
 
 void Bot::showStatus(const QString &text) { Q_EMIT statusText(text); }
+
+void Bot::setStopReason(const QString &why, const QString &text)
+{
+    if (!stopWhy_.isEmpty())
+        return;
+    stopWhy_ = why;
+    stopText_ = text;
+}
+
+void Bot::onCaptureFailed(const QString &)
+{
+    // Only a running automation gives up on the device; captures at other times (the picker, a
+    // routine's own button) report their failure and nothing more.
+    if (phase_ != RunPhase::Running)
+        return;
+    health_.setLimitMs(scaledMs(qint64(qMax(1, settings_.number(Ctl::edtDeviceLostMinutes))) * 60000));
+    const bool overLimit = health_.failed(monotonic_.elapsed(), Clock::now());
+    const QString notice = health_.notice();
+    if (health_.failures() == 1)
+        log::warning(notice);
+    Q_EMIT deviceHealthChanged(notice);
+    showStatus(notice);
+    if (!overLimit)
+        return;
+    const int minutes = qMax(1, settings_.number(Ctl::edtDeviceLostMinutes));
+    setStopReason(QStringLiteral("device-lost"),
+                  QStringLiteral("Stopped: the device has not answered since %1 (%2 min)")
+                      .arg(health_.lostSince().toString(QStringLiteral("HH:mm:ss")))
+                      .arg(minutes));
+    log::error(stopText_);
+    // Every loop waiting on a picture ends; the stop itself runs once the capture has returned.
+    state_.Stoped = true;
+    QTimer::singleShot(0, this, [this] {
+        if (phase_ != RunPhase::Stopped)
+            Parar();
+    });
+}
 
 void Bot::showStatusKey(int key, const QString &suffix) { showStatus(ListaTraducao(key) + suffix); }
 

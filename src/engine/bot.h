@@ -10,6 +10,7 @@
 #include "device/emulators.h"
 #include "device/clickmode.h"
 #include "device/input.h"
+#include "engine/devicehealth.h"
 #include "engine/runcontrol.h"
 #include "settings/settings.h"
 #include "settings/tdm.h"
@@ -21,6 +22,7 @@
 #include "vision/screen.h"
 #include "vision/vision.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QSet>
@@ -86,6 +88,15 @@ public:
     // Refills bought since Start (the refill unit counts them).
     int refillsUsed() const { return refills_; }
     void countRefill() { ++refills_; }
+    // Why the last run stopped, as one word (`user`, `finished`, `empty-list`, `device-lost`,
+    // `language`, `schedule`, `login-expired`, `stopped`, ...) and as a sentence for the status bar
+    // and the log. Whoever stops a run for a reason of its own says it first; the first reason
+    // given since Start is the one kept.
+    QString stopWhy() const { return stopWhy_; }
+    QString stopText() const { return stopText_; }
+    void setStopReason(const QString &why, const QString &text = {});
+    // Whether the device answers captures (its notice, last answer and round trip).
+    const DeviceHealth &deviceHealth() const { return health_; }
 
     // --- Host hooks ---------------------------------------------------------------------------
     // Modal questions and messages; unset: logged only.
@@ -176,6 +187,14 @@ Q_SIGNALS:
     void finishReached(int choice);                 // "When finish" ran (0 shut down, 1 stop, 2 stand-by)
     void shutdownNotice(int secondsLeft);           // the cancellable shutdown countdown
     void settingsPageWanted(int configPage);        // Start without a click mode: show that page
+    // Every capture the engine takes (no extra ones are taken for these): the picture and its
+    // round trip; and each template found on it.
+    void captured(const QImage &picture, int roundTripMs);
+    void matched(const QString &templateName, const QRect &rect);
+    // The device stopped answering (the notice to show) or answers again (empty notice).
+    void deviceHealthChanged(const QString &notice);
+    // A run ended: its one-word reason and the sentence that says it.
+    void runEnded(const QString &why, const QString &text);
 
 private:
     void setPhase(RunPhase p);
@@ -190,6 +209,7 @@ private:
     void recoverStuck(const QString &why);
     void queueRecovery();
     void defaultShutdown();
+    void onCaptureFailed(const QString &why);
 
     Settings settings_;
     Timers timers_;
@@ -226,6 +246,9 @@ private:
     RunPhase phase_ = RunPhase::Stopped;
     EndReason endReason_ = EndReason::None;
     int refills_ = 0;
+    QString stopWhy_, stopText_;
+    DeviceHealth health_;
+    QElapsedTimer monotonic_;
     QSet<QString> boundActivityTimers_;
     ScheduleMemory schedule_;
     ClickModeTimerState clickModeTimer_;

@@ -21,6 +21,8 @@ void Bot::tmHorarioProgramadoTimer()
     const ScheduleAction action = scheduleTick(schedule_, s, phase_ == RunPhase::Stopped);
     if (action.PararQuorvantix)
         state().PararQuorvantix = *action.PararQuorvantix;
+    if (action.PararQuorvantix && *action.PararQuorvantix && phase_ != RunPhase::Stopped)
+        setStopReason(QStringLiteral("schedule"), QStringLiteral("Stopped at the scheduled time"));
     if (action.selectPage)
         setActivePage(*action.selectPage);
     if (action.pressStart) {
@@ -53,8 +55,10 @@ void Bot::tmClickModeTimer()
     case ClickModeTimerAction::AdbOff:
         if (activePage_ == kRerollPage)
             btnPauseClick();
-        else
+        else {
+            setStopReason(QStringLiteral("schedule"), QStringLiteral("Stopped: ADB is off at this hour"));
             state().PararQuorvantix = true;
+        }
         break;
     case ClickModeTimerAction::SwitchToAdb:
         state().UsarMouse = false;

@@ -241,6 +241,7 @@ void Dispatcher::ProcessarTarefas()
             const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
+            b.setStopReason(QStringLiteral("empty-list"), QStringLiteral("Stopped: the task list is done"));
             b.ActionStop();
             return;
         }

@@ -126,6 +126,10 @@ void Bot::btStartClick()
     applyStart(s, activePage_);
     endReason_ = EndReason::None;
     refills_ = 0;
+    stopWhy_.clear();
+    stopText_.clear();
+    health_.reset();
+    log::info(QStringLiteral("Run started on page %1").arg(activePage_));
     showStatus(startingText(session_.Idioma));
     setPhase(RunPhase::Running);
 
@@ -153,6 +157,9 @@ bool Bot::startRoutine()
     }
     stats_.ResetarStatus();
     endReason_ = EndReason::None;
+    stopWhy_.clear();
+    stopText_.clear();
+    health_.reset();
     setPhase(RunPhase::Running);
     capture();
     return true;
@@ -182,6 +189,7 @@ void Bot::StartMain()
         if (I > kMaxPasses)
             s.Starting = false;
         if (sees(kWrongLanguage)) {
+            setStopReason(QStringLiteral("language"), QStringLiteral("Stopped: the game is not in the chosen language"));
             Parar();
             tell(wrongLanguageText(session_.Idioma));
             break;
@@ -223,8 +231,19 @@ void Bot::Parar()
     applyStop(s, timers_);
     if (endReason_ == EndReason::None)
         endReason_ = EndReason::Stopped;
+    const bool wasRunning = phase_ != RunPhase::Stopped;
     setPhase(RunPhase::Stopped);
+    if (stopWhy_.isEmpty())
+        setStopReason(endReason_ == EndReason::Finished ? QStringLiteral("finished") : QStringLiteral("stopped"));
+    if (stopText_.isEmpty())
+        stopText_ = ListaTraducao(63) + QStringLiteral(" (") + stopWhy_ + QLatin1Char(')');
     showStatusKey(63);
+    if (wasRunning)
+        showStatus(stopText_);
+    if (wasRunning) {
+        log::info(QStringLiteral("Run stopped: why=%1: %2").arg(stopWhy_, stopText_));
+        Q_EMIT runEnded(stopWhy_, stopText_);
+    }
     pump();
 }
 
@@ -234,6 +253,7 @@ void Bot::btstopClick()
         return;
     if (!stats_.SalvaStatus())
         log::warning(stats_.lastError());
+    setStopReason(QStringLiteral("user"), QStringLiteral("Stopped by the user"));
     Parar();
 }
 
@@ -328,6 +348,10 @@ void Bot::tmStandByTimer()
     settings_.setNumber(Ctl::edtExpRuns, plan.edtExpRuns);
     s.ModuloGuardado = activePage_;
     endReason_ = EndReason::None;
+    // A reason given before the stand-by belongs to that rest, not to the run waking up now.
+    stopWhy_.clear();
+    stopText_.clear();
+    health_.reset();
     setPhase(RunPhase::Running);
     capture();
     watchdog_->Banners();

@@ -94,6 +94,7 @@ bool Watchdog::hook(RuleHook h)
         enableWatchdogs();
         return false;
     case RuleHook::LoginExpired:
+        bot_.setStopReason(QStringLiteral("login-expired"), QStringLiteral("Stopped: the game's login expired"));
         bot_.Parar();
         bot_.game().FechaSW();
         return true;

@@ -1,5 +1,7 @@
 #include "vision/vision.h"
 
+#include <QElapsedTimer>
+
 #include "device/controller.h"
 #include "core/clock.h"
 #include "core/datadir.h"
@@ -64,6 +66,8 @@ void Vision::CapturarTelaADB()
     if (!controller_) {
         why = say("nenhum dispositivo ligado", "no device link");
     } else {
+        QElapsedTimer roundTrip;
+        roundTrip.start();
         const CaptureData r = controller_->screencap(kCaptureTimeoutMs);
         if (!r.started) {
             why = say("o adb não pôde ser iniciado", "adb could not be started");
@@ -74,6 +78,7 @@ void Vision::CapturarTelaADB()
             QImage img = decodeScreenshot(r.picture, &decodeError);
             if (!img.isNull()) {
                 ImagemBS = std::move(img);
+                Q_EMIT captured(ImagemBS, int(roundTrip.elapsed()));
                 return;
             }
             why = decodeError;
@@ -91,6 +96,7 @@ void Vision::CapturarTelaADB()
     if (st_.InStep)
         st_.StepAbandoned = true;
     Q_EMIT status(message);
+    Q_EMIT captureFailed(why);
     QCoreApplication::processEvents();
     // Once per failed capture.
     if (controller_)
@@ -170,6 +176,7 @@ QPoint Vision::locate(const QImage &screen, const QString &name, quint16 toleran
     st_.UltimaImagem = name;
     st_.FatorX = tpl->width();
     st_.FatorY = tpl->height();
+    Q_EMIT matched(name, QRect(*hit, QSize(tpl->width(), tpl->height())));
     return *hit;
 }
 

@@ -70,6 +70,12 @@ public:
 Q_SIGNALS:
     void status(const QString &text);            // status bar, panel 0
     void searching(const QString &templateName); // developer label: the name during a search, "" after
+    // Every capture's outcome, for the device health and the window's live picture (no extra
+    // captures are taken for them): the picture and its round trip, or why there is none.
+    void captured(const QImage &picture, int roundTripMs);
+    void captureFailed(const QString &why);
+    // A template was found at `rect` on the current picture.
+    void matched(const QString &templateName, const QRect &rect);
 
 private:
     // Searches `screen` and remembers the hit as the last match.

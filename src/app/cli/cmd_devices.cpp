@@ -26,6 +26,8 @@ int runDevices(const QStringList &args)
         qv::cli::err() << "usage: devices [--bluestacks4 | --bluestacks5]" << Qt::endl;
         return 2;
     }
+    if (entries.isEmpty())
+        qv::cli::err() << "no devices found" << Qt::endl; // on stderr: the list itself stays empty
     for (const qv::DeviceEntry &e : entries)
         qv::cli::out() << e.address << '\t' << e.serial << '\t' << e.instance << '\t' << e.display << Qt::endl;
     return 0;

@@ -1,7 +1,8 @@
 // quorvantix-cli run --device SERIAL [--module N] [--set NAME=VALUE]... [--time-scale S] [--max-seconds T]
 //                   [--preban CODE|cancel]
 // A headless run: the device's profile, Start pressed on page N, every status text printed as a
-// line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M upgraded=U" (power-ups done).
+// line, and one closing line "summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M upgraded=U why=W" (power-ups done;
+// W says why it stopped in one word: finished, user, empty-list, device-lost, language, ...).
 #include "command.h"
 #include "app/compose/activities.h"
 
@@ -199,6 +200,7 @@ int runRun(const QStringList &args)
     if (maxSeconds > 0) {
         QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
             timedOut = true;
+            bot.setStopReason(QStringLiteral("timeout"), QStringLiteral("Stopped: --max-seconds reached"));
             bot.stop();
             QTimer::singleShot(0, &loop, &QEventLoop::quit);
         });
@@ -232,7 +234,8 @@ int runRun(const QStringList &args)
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
     qv::cli::out() << "summary: reason=" << reason << " victories=" << s.Vitoria << " defeats=" << s.Derrota
                    << " kept=" << s.RunaRec << " sold=" << s.RunaVend << " refills=" << bot.refillsUsed()
-                   << " minutes=" << minutes << " upgraded=" << bot.state().RunasUpadas << Qt::endl;
+                   << " minutes=" << minutes << " upgraded=" << bot.state().RunasUpadas
+                   << " why=" << (bot.stopWhy().isEmpty() ? QStringLiteral("stopped") : bot.stopWhy()) << Qt::endl;
     if (reason == QLatin1String("finished"))
         return 0;
     return reason == QLatin1String("timeout") ? 3 : 1;

@@ -16,12 +16,15 @@
 #include "core/timescale.h"
 #include "core/log.h"
 #include "ui/main/tfrmmain.h"
+#include "ui/live/livebinding.h"
+#include "ui/live/notifier.h"
 #include "ui/run/runbinding.h"
 #include "ui/sidejobs/sidejobsbinding.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -90,6 +93,11 @@ int main(int argc, char **argv)
     if (!recovered.isEmpty())
         QMessageBox::warning(&window, "Quorvantix", recovered);
     qv::ui::RunBinding binding(bot, window);
+    qv::ui::LiveBinding live(bot, window);
+    // The developer test panel is for the "/TESTE" start only.
+    if (QWidget *panel = window.findChild<QWidget *>("panelTest"))
+        panel->setVisible(testMode);
+    live.notifier()->setTray(binding.trayIcon());
     qv::ui::SideJobsBinding sideJobs(bot, window);
     {
         const qv::Desktop &d = qv::desktop();
@@ -103,6 +111,12 @@ int main(int argc, char **argv)
         return 0;
     bot.setSession(qv::dm());
     binding.Traduzir();
+    // Fits a small (1366 x 768) screen and opens centred on it.
+    if (const QScreen *screen = window.screen()) {
+        const QRect avail = screen->availableGeometry();
+        window.resize(window.size().boundedTo(avail.size() - QSize(16, 40)));
+        window.move(avail.center() - QPoint(window.frameGeometry().width() / 2, window.frameGeometry().height() / 2));
+    }
 
     // Closing: stop the run (which saves the profile's settings), then the local database and
     // this copy's adb server.

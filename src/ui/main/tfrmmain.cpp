@@ -457,6 +457,18 @@ void TfrmMain::Traduzir()
     pageMain_->setTabText(kSettingsPage, pt ? "Configurações" : kMainPages[kSettingsPage].caption);
     pgConfigs_->setTabText(0, pt ? "Geral" : kConfigPages[0].caption);
     pgConfigs_->setTabText(4, pt ? "Humanização" : kConfigPages[4].caption);
+    // Group boxes named after their object (or English only) get a caption in every language.
+    struct BoxCaption {
+        const char *box, *en, *pt, *es, *ko;
+    };
+    static const BoxCaption boxes[] = {
+        {"gpMagicShop", "Items to buy", "Itens a comprar", "Objetos a comprar", "구매할 아이템"},
+        {"gpHorariosADB", "ADB hours", "Horários do ADB", "Horario de ADB", "ADB 시간"},
+        {"gbWhenfinish", "When finish", "Ao terminar", "Al terminar", "완료 시"},
+    };
+    for (const BoxCaption &b : boxes)
+        if (auto *box = findChild<QGroupBox *>(QString::fromLatin1(b.box)))
+            box->setTitle(QString::fromUtf8(lang == "PT" ? b.pt : lang == "ES" ? b.es : lang == "KO" ? b.ko : b.en));
     const QString hint = pt ? Translations::instance().text(197, "PT") : QString();
     for (Ctl c : {Ctl::chkGatewayDungeon, Ctl::chkGatewayBeasts})
         if (QWidget *w = controlWidget(c))

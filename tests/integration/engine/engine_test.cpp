@@ -272,7 +272,7 @@ TEST_F(EngineRun, HeadlessRunOnTheTasksPageWithAnEmptyListFinishes)
     const QStringList lines = out.trimmed().split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.filter(QRegularExpression("^summary: ")).size(), 1);
-    EXPECT_TRUE(QRegularExpression("^summary: reason=finished victories=0 defeats=0 kept=0 sold=0 refills=0 minutes=\\d+ upgraded=0$")
+    EXPECT_TRUE(QRegularExpression("^summary: reason=finished victories=0 defeats=0 kept=0 sold=0 refills=0 minutes=\\d+ upgraded=0 why=[a-z-]+$")
                     .match(lines.last())
                     .hasMatch())
         << qPrintable(out);

@@ -102,7 +102,7 @@ struct Summary {
 bool parseSummary(const QString &out, Summary *s)
 {
     static const QRegularExpression re(
-        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+ upgraded=0$",
+        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+ upgraded=0 why=[a-z-]+$",
         QRegularExpression::MultilineOption);
     const auto m = re.match(out.trimmed().split('\n').last());
     if (!m.hasMatch())

@@ -23,7 +23,7 @@ struct Summary {
 bool parseSummary(const QString &out, Summary *s)
 {
     static const QRegularExpression re("^summary: reason=(\\w+) victories=\\d+ defeats=\\d+ kept=\\d+ sold=(\\d+) "
-                                       "refills=\\d+ minutes=\\d+ upgraded=(\\d+)$");
+                                       "refills=\\d+ minutes=\\d+ upgraded=(\\d+) why=[a-z-]+$");
     const auto m = re.match(out.trimmed().split('\n').last());
     if (!m.hasMatch())
         return false;
