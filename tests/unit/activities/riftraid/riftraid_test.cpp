@@ -29,10 +29,10 @@ TEST(RiftLeaders, PlanFollowsTheFixedRules)
          {own(1, 0, {Res, Def, Crit}), own(2, 0, {Res, Def}), other(3, Spd)}, {Res, Def, Crit}, {{1, Res}, {2, Def}}},
         {"only a registered choice point is used",
          {own(1, Def, {Def}), other(2, Res), other(3, Spd)}, {Atk}, {}},
-        {"at most three skills are covered",
-         {own(1, 0, {Crit}), other(2, Res), other(3, Def)}, {Spd, Crit}, {{1, Spd}}},
-        {"three skills already there: nothing is asked",
-         {own(1, Def, {Crit}), other(2, Res), other(3, HP)}, {Crit}, {}},
+        {"a skill without a registered point is passed over for the next",
+         {own(1, 0, {Crit}), other(2, Res), other(3, Def)}, {Spd, Crit}, {{1, Crit}}},
+        {"the player's own current leader is not counted as provided",
+         {own(1, Def, {Crit}), other(2, Res), other(3, HP)}, {Crit}, {{1, Crit}}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(planLeaders(c.columns, c.wanted), c.want) << c.why;
