@@ -13,7 +13,7 @@ using simtest::lastCounter;
 
 namespace {
 
-struct Run {
+struct DimRun {
     int code = -1;
     QString out;
     QList<QJsonObject> trace;
@@ -21,9 +21,9 @@ struct Run {
     bool parsed = false;
 };
 
-Run runDimension(const QJsonObject &counters, const QStringList &sets)
+DimRun runDimension(const QJsonObject &counters, const QStringList &sets)
 {
-    Run r;
+    DimRun r;
     EngineSim sim;
     QString error;
     if (!sim.start(simtest::demoScenario(counters), 0.02, &error)) {
@@ -40,7 +40,7 @@ Run runDimension(const QJsonObject &counters, const QStringList &sets)
     return r;
 }
 
-void expectAgrees(const Run &r)
+void expectAgrees(const DimRun &r)
 {
     EXPECT_EQ(r.summary.victories, lastCounter(r.trace, "wins"));
     EXPECT_EQ(r.summary.defeats, lastCounter(r.trace, "losses"));
@@ -54,7 +54,7 @@ void expectAgrees(const Run &r)
 // Three runs: a refused revive and two wins use them up; the next replay leaves.
 TEST(DimensionRun, TheRunCountEndsTheActivityAfterWinsAndDefeats)
 {
-    const Run r = runDimension({{"dim_energy", 5}, {"dim_defeats_left", 1}}, {"edtDimensionRuns=3"});
+    const DimRun r = runDimension({{"dim_energy", 5}, {"dim_defeats_left", 1}}, {"edtDimensionRuns=3"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
@@ -68,7 +68,7 @@ TEST(DimensionRun, TheRunCountEndsTheActivityAfterWinsAndDefeats)
 // With energy for two battles and runs to spare, the refill buys three times and then refuses.
 TEST(DimensionRun, TheThirdDimensionRefillIsTheLast)
 {
-    const Run r = runDimension({}, {"edtDimensionRuns=20", "chkDimRefill=1"});
+    const DimRun r = runDimension({}, {"edtDimensionRuns=20", "chkDimRefill=1"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
@@ -81,7 +81,7 @@ TEST(DimensionRun, TheThirdDimensionRefillIsTheLast)
 // Without the refill option the first energy offer is refused and the run ends there.
 TEST(DimensionRun, EnergyRefusedEndsTheRun)
 {
-    const Run r = runDimension({}, {"edtDimensionRuns=20"});
+    const DimRun r = runDimension({}, {"edtDimensionRuns=20"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(lastCounter(r.trace, "battles"), 2);
@@ -93,7 +93,7 @@ TEST(DimensionRun, EnergyRefusedEndsTheRun)
 // count, and a used-up count leaves the result list for the next task.
 TEST(DimensionRun, RepeatBattleRunsUseUpTheCount)
 {
-    const Run r = runDimension({}, {"edtDimensionRuns=3", "chkGatewayDim=1"});
+    const DimRun r = runDimension({}, {"edtDimensionRuns=3", "chkGatewayDim=1"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");

@@ -31,7 +31,7 @@ int countScreen(const QList<QJsonObject> &trace, const char *name)
     return n;
 }
 
-struct Run {
+struct BeastRun {
     int code = -1;
     QString out;
     QList<QJsonObject> trace;
@@ -39,9 +39,9 @@ struct Run {
     bool parsed = false;
 };
 
-Run runBeasts(int element, int refills, const QStringList &extra = {})
+BeastRun runBeasts(int element, int refills, const QStringList &extra = {})
 {
-    Run r;
+    BeastRun r;
     EngineSim sim;
     QString error;
     if (!sim.start(simtest::demoScenario(), 0.02, &error)) {
@@ -63,7 +63,7 @@ class BeastElement : public ::testing::TestWithParam<int> {};
 TEST_P(BeastElement, WalksToTheChosenBeastAndFightsUntilTheEnergyIsSpent)
 {
     const int element = GetParam();
-    const Run r = runBeasts(element, 0);
+    const BeastRun r = runBeasts(element, 0);
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Elements, BeastElement, ::testing::Range(0, 5),
 // agrees with the phone's counters.
 TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
 {
-    const Run r = runBeasts(3, 1);
+    const BeastRun r = runBeasts(3, 1);
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(lastCounter(r.trace, "beast_battles"), 6);
@@ -106,7 +106,7 @@ TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
 // defeat, and the next battle's reward is judged as usual.
 TEST(BeastRun, ALostFightIsABattleWithoutReward)
 {
-    Run r;
+    BeastRun r;
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(simtest::demoScenario({{"beast_lose", 1}}), 0.02, &error)) << qPrintable(error);
@@ -127,7 +127,7 @@ TEST(BeastRun, ALostFightIsABattleWithoutReward)
 // from the result list, and the run ends when the energy is spent and no refill is allowed.
 TEST(BeastRun, RepeatBattleThroughThePortal)
 {
-    const Run r = runBeasts(1, 0, {"--set", "chkGatewayBeasts=1"});
+    const BeastRun r = runBeasts(1, 0, {"--set", "chkGatewayBeasts=1"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
