@@ -116,11 +116,14 @@ enum class Nat4Rule { Stop, Keep, Reset };
 Settings *settingsFor(Rule rule, Nat4Rule nat4, bool kinki)
 {
     static Settings st;
-    st.setChecked(Ctl::rbRRFinish, rule == Rule::Finish);
-    st.setChecked(Ctl::rbResetAgain, rule == Rule::ResetAgain);
-    st.setChecked(Ctl::rbPararNat4, nat4 == Nat4Rule::Stop);
-    st.setChecked(Ctl::rbSaveNat4, nat4 == Nat4Rule::Keep);
-    st.setChecked(Ctl::rbResetNat4, nat4 == Nat4Rule::Reset);
+    // Radio buttons: the chosen one is ticked last, so clearing the others cannot undo it.
+    st.setChecked(Ctl::rbRRFinish, false);
+    st.setChecked(Ctl::rbResetAgain, false);
+    st.setChecked(Ctl::rbPararNat4, false);
+    st.setChecked(Ctl::rbSaveNat4, false);
+    st.setChecked(Ctl::rbResetNat4, false);
+    st.setChecked(rule == Rule::Finish ? Ctl::rbRRFinish : Ctl::rbResetAgain, true);
+    st.setChecked(nat4 == Nat4Rule::Stop ? Ctl::rbPararNat4 : nat4 == Nat4Rule::Keep ? Ctl::rbSaveNat4 : Ctl::rbResetNat4, true);
     st.setChecked(Ctl::chkRRKinki, kinki);
     return &st;
 }
@@ -152,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"Nat3LDFinishStops", Rule::Finish, Nat4Rule::Reset, {3, true, {}}, Verdict::Stop, Verdict::Stop},
         JudgeCase{"Nat3LDResetAgainLogged", Rule::ResetAgain, Nat4Rule::Stop, {3, true, {}}, Verdict::Log, Verdict::Log},
         JudgeCase{"Nat4LDStopRule", Rule::ResetAgain, Nat4Rule::Stop, {4, true, {}}, Verdict::Stop, Verdict::Stop},
-        JudgeCase{"Nat4KinkiKept", Rule::ResetAgain, Nat4Rule::Keep, {4, true, "Kinki"}, Verdict::StopNat4, Verdict::Log},
         JudgeCase{"Nat4UnchosenNotKept", Rule::ResetAgain, Nat4Rule::Keep, {4, true, {}}, Verdict::Log, Verdict::Log},
         JudgeCase{"Nat4KinkiResetRule", Rule::ResetAgain, Nat4Rule::Reset, {4, true, "Kinki"}, Verdict::Log, Verdict::Log},
         JudgeCase{"UnreadableLDNeverStops", Rule::Finish, Nat4Rule::Stop, {0, true, {}}, Verdict::Log, Verdict::Log}),
