@@ -31,7 +31,7 @@ int countScreen(const QList<QJsonObject> &trace, const char *name)
     return n;
 }
 
-struct BeastRun {
+struct BeastsRun {
     int code = -1;
     QString out;
     QList<QJsonObject> trace;
@@ -39,9 +39,9 @@ struct BeastRun {
     bool parsed = false;
 };
 
-BeastRun runBeasts(int element, int refills, const QStringList &extra = {})
+BeastsRun runBeasts(int element, int refills, const QStringList &extra = {})
 {
-    BeastRun r;
+    BeastsRun r;
     EngineSim sim;
     QString error;
     if (!sim.start(simtest::demoScenario(), 0.02, &error)) {
@@ -63,7 +63,7 @@ class BeastElement : public ::testing::TestWithParam<int> {};
 TEST_P(BeastElement, WalksToTheChosenBeastAndFightsUntilTheEnergyIsSpent)
 {
     const int element = GetParam();
-    const BeastRun r = runBeasts(element, 0);
+    const BeastsRun r = runBeasts(element, 0);
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
@@ -77,18 +77,20 @@ TEST_P(BeastElement, WalksToTheChosenBeastAndFightsUntilTheEnergyIsSpent)
     EXPECT_EQ(r.summary.refills, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, BeastElement, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int> &i) {
-                             static const char *const names[5] = {"Fire", "Ice", "Wind", "Light", "Dark"};
-                             return std::string(names[i.param]);
-                         });
+std::string elementName(const ::testing::TestParamInfo<int> &i)
+{
+    static const char *const names[5] = {"Fire", "Ice", "Wind", "Light", "Dark"};
+    return names[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, BeastElement, ::testing::Range(0, 5), elementName);
 
 // Six battles over one refill: two Legend runes kept (at the beast's keep point), two Rare runes
 // sold, two Swift SPD gems kept by the basic special-gem rule (any quantity), and the summary
 // agrees with the phone's counters.
 TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
 {
-    const BeastRun r = runBeasts(3, 1);
+    const BeastsRun r = runBeasts(3, 1);
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(lastCounter(r.trace, "beast_battles"), 6);
@@ -106,7 +108,7 @@ TEST(BeastRun, RewardsAndRefillAgreeWithThePhone)
 // defeat, and the next battle's reward is judged as usual.
 TEST(BeastRun, ALostFightIsABattleWithoutReward)
 {
-    BeastRun r;
+    BeastsRun r;
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(simtest::demoScenario({{"beast_lose", 1}}), 0.02, &error)) << qPrintable(error);
@@ -127,7 +129,7 @@ TEST(BeastRun, ALostFightIsABattleWithoutReward)
 // from the result list, and the run ends when the energy is spent and no refill is allowed.
 TEST(BeastRun, RepeatBattleThroughThePortal)
 {
-    const BeastRun r = runBeasts(1, 0, {"--set", "chkGatewayBeasts=1"});
+    const BeastsRun r = runBeasts(1, 0, {"--set", "chkGatewayBeasts=1"});
     ASSERT_TRUE(r.parsed) << qPrintable(r.out);
     EXPECT_EQ(r.code, 0) << qPrintable(r.out);
     EXPECT_EQ(r.summary.reason, "finished");
