@@ -65,7 +65,7 @@ inline constexpr TemplateSearch kOkHalloween = screens::kOKHalloween;
 inline constexpr TemplateSearch kPlayAuto{"PlayAuto.bmp", 20, searchRect(214, 649, 256, 694)};
 inline constexpr TemplateSearch kRunArena{"SW-RunArena.bmp", 20, searchRect(216, 650, 257, 692)};
 
-// "AutoFarm-Run-N.bmp" (N 1..10): the repeat battle's runs left.
+// AutoFarm-Run-N.bmp (N 1..10): the repeat battle's runs left.
 TemplateSearch runsLeft(int n);
 
 // Every search of the dimension unit, for the template manifest.

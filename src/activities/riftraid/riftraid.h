@@ -19,7 +19,7 @@ namespace riftraid {
 GamePoint elementTap(int element);
 // The level list's tap for level index 0..4, on the party screen or the repeat-battle screen.
 GamePoint levelTap(int level, bool autoFarm);
-// Level markers "RiftRaidLv<n>.bmp", else "RiftRaidLv<n>a.bmp", for level index 0..4.
+// Level markers RiftRaidLv<n>.bmp, else RiftRaidLv<n>a.bmp, for level index 0..4.
 QList<TemplateSearch> levelMarkers(int level, bool autoFarm);
 // `RiftPlace`: the left offset of team column 1..3 on the party screen.
 int columnOffset(int column);

@@ -178,7 +178,9 @@ TEST_F(LiveTest, WebhookPostsItsJsonAndItsFailureIsOnlyLogged)
     live->notifier()->notify("stop", "user", "x", url, "d");
     live->notifier()->notify("stop", "user", "x", "file:///etc/passwd", "d");
     ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 3; }, 20000));
-    EXPECT_TRUE(results[1].startsWith("Webhook")) << qPrintable(results[1]);
-    EXPECT_TRUE(results[2].startsWith("Webhook not sent")) << qPrintable(results[2]);
+    // The refused address answers at once, the closed port when the connection fails.
+    const QStringList failures = results.mid(1);
+    EXPECT_EQ(failures.filter(QRegularExpression("^Webhook failed: ")).size(), 1) << qPrintable(failures.join('\n'));
+    EXPECT_EQ(failures.filter(QRegularExpression("^Webhook not sent: ")).size(), 1) << qPrintable(failures.join('\n'));
     EXPECT_TRUE(live->logPanel()->text().contains("Webhook"));
 }

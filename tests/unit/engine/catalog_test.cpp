@@ -19,7 +19,7 @@ TEST(ActivityCatalog, BuiltActivitiesReplaceTheirPlaceholdersAndEveryTimerHasOne
     EXPECT_TRUE(dungeons->make) << "the dungeon unit is built";
     EXPECT_FALSE(dungeons->settingsRules.isEmpty());
     EXPECT_TRUE(catalog.find(Tab::Arena)->make) << "the arena unit is built";
-    EXPECT_FALSE(catalog.find(Tab::TOA)->make) << "TOA is still a placeholder";
+    EXPECT_FALSE(catalog.find(Tab::Extra)->make) << "the Extra page is still a placeholder";
     EXPECT_EQ(runTimerFor(Tab::Reroll, -1), "tmReroll") << "re-entered through its one step";
 
     // A timer claimed by two activities would run only one of them.

@@ -33,8 +33,13 @@ TEST(Manifest, ListsEveryPictureTheCodeSearchesFor)
                 continue;
             ++seen;
             if (name.contains(QLatin1String("%1"))) {
-                // At least the first picture of a numbered family is listed.
-                if (!listed.contains(name.arg(1)))
+                // At least the first picture of a numbered family is listed; a family numbered
+                // from elsewhere or by two parts ("Exp-%1Star%2.bmp") has one member listed.
+                QString pattern = QRegularExpression::escape(name);
+                pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral("\\w+")); // escape() wrote \%1
+                const QRegularExpression family(QStringLiteral("^") + pattern + QStringLiteral("$"));
+                const bool numberedFromOne = !name.contains(QLatin1String("%2")) && listed.contains(name.arg(1));
+                if (!numberedFromOne && listed.filter(family).isEmpty())
                     missing << name + QStringLiteral(" (") + path.section(QLatin1Char('/'), -3) + QLatin1Char(')');
             } else if (!listed.contains(name)) {
                 missing << name + QStringLiteral(" (") + path.section(QLatin1Char('/'), -3) + QLatin1Char(')');

@@ -138,11 +138,21 @@ TEST_F(RerollPage, LimparCacheWipesTheGameDataAndStartsItAgain)
 TEST_F(RerollPage, ResultChoicesAreUsableAndTheUnbuiltMailIsDisabledWithTheReason)
 {
     // The summon and result check read these.
-    for (const char *name : {"edtNome", "chkRRnumero", "rbRRFinish", "rbSaveNat4", "chkRRKinki", "chkScrollsAniversario"}) {
+    for (const char *name : {"edtNome", "chkRRnumero", "rbRRFinish"}) {
         QWidget *c = w->findChild<QWidget *>(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_TRUE(c->isEnabled()) << name;
     }
+    // The monster choices follow the page's own rules: "reset again" and a scroll mode.
+    qv::Settings &s = bot->settings();
+    s.setChecked(Ctl::rbResetAgain, true);
+    s.setIndex(Ctl::cbModeReroll, 1);
+    s.applyDependentRules();
+    for (Ctl c : {Ctl::rbSaveNat4, Ctl::chkScrollsAniversario})
+        EXPECT_TRUE(s.enabled(c)) << int(c);
+    s.setChecked(Ctl::rbSaveNat4, true);
+    s.applyDependentRules();
+    EXPECT_TRUE(s.enabled(Ctl::chkRRKinki));
     for (const char *name : {"edtRREmail", "chkSpecialSummon"}) {
         QWidget *c = w->findChild<QWidget *>(name);
         ASSERT_NE(c, nullptr) << name;
