@@ -71,9 +71,15 @@ bool portuguese(const QString &idioma) { return idioma == QLatin1String("PT"); }
 
 void closeShop(Bot &bot)
 {
-    if (bot.sees(kShopScreen))
+    // From a fresh picture each time: the last purchase's dialog may still be closing on the one the
+    // last tap left, and a shop left open leaves the run with nothing it recognises.
+    for (int i = 0; i < 3 && !bot.stopped(); ++i) {
+        bot.capture();
+        if (!bot.sees(kShopScreen))
+            break;
         bot.tapFixed(1220, 50);
-    bot.wait(1000);
+        bot.wait(1000);
+    }
     // Back on the island, a banner would take the taps of the activity that resumes.
     bot.capture();
     if (bot.sees(kHome))

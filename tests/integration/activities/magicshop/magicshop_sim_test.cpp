@@ -41,8 +41,6 @@ int indexOfNth(const QStringList &list, const QString &value, int nth, int from 
 
 TEST(MagicShopRun, TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
 {
-    GTEST_SKIP() << "On the merged tree the run goes idle after the first visit (no timer armed) when the "
-                    "machine is quiet; under load it passes. Kept off until the cause is found.";
     SideJobRun run;
     QString error;
     ASSERT_TRUE(run.start({}, kScale, &error)) << qPrintable(error);
@@ -86,9 +84,6 @@ class MagicShopNeverOpens : public ::testing::TestWithParam<NeverOpens> {};
 TEST_P(MagicShopNeverOpens, NothingIsBoughtTheNextDispatchRetriesOnceAndTheStatusSaysWhy)
 {
     const NeverOpens c = GetParam();
-    if (c.chest)
-        GTEST_SKIP() << "Like the clock case: the run goes idle after a visit on a quiet machine. Kept off until "
-                        "the cause is found.";
     SideJobRun run;
     QString error;
     ASSERT_TRUE(run.start({{"shop_chest", c.chest}, {"shop_opens", c.opens}}, kScale, &error)) << qPrintable(error);
