@@ -224,11 +224,12 @@ int runRun(const QStringList &args)
     // This run's private adb server goes with it, as the window's does.
     qv::killServer(qv::Adb(dm.Porta));
 
+    // A run cut by --max-seconds reports that, whatever an earlier step left as its end reason.
     QString reason = QStringLiteral("stopped");
-    if (bot.endReason() == qv::EndReason::Finished)
-        reason = QStringLiteral("finished");
-    else if (timedOut)
+    if (timedOut)
         reason = QStringLiteral("timeout");
+    else if (bot.endReason() == qv::EndReason::Finished)
+        reason = QStringLiteral("finished");
     // The whole run's counts, across every game restart inside it.
     const qv::StatCounters s = bot.stats().runTotals();
     const qint64 minutes = qint64(double(clock.elapsed()) / qv::timeScale() / 60000.0);
