@@ -151,4 +151,14 @@ void leaveAtSafePoint(Bot &bot, int x, int y)
     bot.watchdog().VoltarInicio();
 }
 
+QPoint kit::findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
+{
+    for (const TemplateSearch &s : searches) {
+        const QPoint p = bot.find(s);
+        if (hit(p))
+            return p;
+    }
+    return {};
+}
+
 } // namespace qv

@@ -5,8 +5,10 @@
 #include "vision/manifest.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -132,5 +134,35 @@ bool afterFreezeEnds(Bot &bot);
 bool interruptPending(const Bot &bot, bool expFinishing = false);
 // Leaves at a safe point: taps the activity's leave point, clears AutoFarmAberto and walks home.
 void leaveAtSafePoint(Bot &bot, int x, int y);
+
+// Small pieces the activity steps share.
+namespace kit {
+
+// A search answers a point inside the screen; (0,0) or a negative point means "not found".
+inline bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
+// The first of several searches that finds its picture, tried in the order given.
+QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches);
+
+// A step that waits with events running (a portal search, a result list) can be called again by
+// its own timer meanwhile; a second pass inside the first would tap over it. The guard marks the
+// step busy for its lifetime and answers false to the nested call.
+class ReentryGuard {
+public:
+    explicit ReentryGuard(bool &busy) : busy_(busy), entered_(!busy) { busy_ = true; }
+    ~ReentryGuard()
+    {
+        if (entered_)
+            busy_ = false;
+    }
+    ReentryGuard(const ReentryGuard &) = delete;
+    ReentryGuard &operator=(const ReentryGuard &) = delete;
+    explicit operator bool() const { return entered_; }
+
+private:
+    bool &busy_;
+    bool entered_;
+};
+
+} // namespace kit
 
 } // namespace qv

@@ -107,6 +107,15 @@ bool VerificaRepeatBattlex30(Bot &bot)
     return true;
 }
 
+void RepeatPrepOpened(Bot &bot, const QString &runTimer)
+{
+    VerificaRepeatBattlex30(bot);
+    RunState &rs = bot.state();
+    rs.SlotAutoFarm = 1;
+    rs.AutoFarmAberto = true;
+    bot.timers().enable(runTimer);
+}
+
 bool ReceberRecompensa(Bot &bot)
 {
     for (const RewardRule &rule : rewardRules()) {

@@ -38,6 +38,9 @@ bool repeatX30Wanted(bool chkRepeatBattlex30, bool ExecutandoDailyQuest);
 // "Repeat Battle x30" on a repeat-battle preparation screen: ticks or unticks the box to match the
 // setting (off while the daily quest drives the run). Returns true when it tapped.
 bool VerificaRepeatBattlex30(Bot &bot);
+// The repeat battle's preparation screen is showing: its x30 box is put right, the result list
+// will be read from its first slot, and the activity's run step (`runTimer`) takes over.
+void RepeatPrepOpened(Bot &bot, const QString &runTimer);
 // Dismisses one reward pop-up; true when one of the known pop-ups was recognised.
 bool ReceberRecompensa(Bot &bot);
 

@@ -13,9 +13,10 @@
 #include "runes/drops.h"
 #include "settings/settings.h"
 
-#include <QScopeGuard>
 
 namespace qv {
+
+using namespace kit;
 
 using namespace dimension::assets;
 
@@ -155,17 +156,6 @@ namespace {
 const QString kPathTimer = QStringLiteral("tmCaminhoDimension");
 const QString kRunTimer = QStringLiteral("tmDimensionRun");
 
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
-QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
-{
-    for (const TemplateSearch &s : searches) {
-        const QPoint p = bot.find(s);
-        if (hit(p))
-            return p;
-    }
-    return {};
-}
 
 int target(Bot &bot) { return qBound(0, bot.settings().index(Ctl::cbDimension), dimension::kDungeons - 1); }
 QString targetName(Bot &bot) { return bot.settings().currentItem(Ctl::cbDimension); }
@@ -306,23 +296,16 @@ bool DimensionHole::walkIn(Bot &bot)
 
 void DimensionHole::pathStep(Bot &bot)
 {
-    if (inPathStep_)
+    const kit::ReentryGuard once(inPathStep_);
+    if (!once)
         return;
-    inPathStep_ = true;
-    const auto done = qScopeGuard([this] { inPathStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kPathTimer, StepRole::Path, 78, targetName(bot)))
         return;
     if (bot.sees(kHome))
         rs.AutoFarmAberto = false;
-    auto repeatPrepOpen = [&] {
-        VerificaRepeatBattlex30(bot);
-        rs.SlotAutoFarm = 1;
-        rs.AutoFarmAberto = true;
-        bot.timers().enable(kRunTimer);
-    };
     if (bot.sees(kRepeatPrep)) {
-        repeatPrepOpen();
+        RepeatPrepOpened(bot, kRunTimer);
         return;
     }
     if (energyOffer(bot, true))
@@ -363,7 +346,7 @@ void DimensionHole::pathStep(Bot &bot)
             break;
         }
         if (bot.sees(kRepeatPrep)) {
-            repeatPrepOpen();
+            RepeatPrepOpened(bot, kRunTimer);
             return;
         }
     } else if (walkIn(bot)) {
@@ -389,10 +372,9 @@ bool DimensionHole::leaveInventoryFull(Bot &bot)
 
 void DimensionHole::runStep(Bot &bot)
 {
-    if (inRunStep_)
+    const kit::ReentryGuard once(inRunStep_);
+    if (!once)
         return;
-    inRunStep_ = true;
-    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     Settings &s = bot.settings();
     if (!beginStep(bot, kRunTimer, StepRole::Run, 65, targetName(bot)))

@@ -18,25 +18,14 @@
 #include "core/log.h"
 #include "engine/watchdog.h"
 
-#include <QScopeGuard>
 
 namespace qv {
+
+using namespace kit;
 
 using namespace dungeon::assets;
 
 namespace {
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
-QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
-{
-    for (const TemplateSearch &s : searches) {
-        const QPoint p = bot.find(s);
-        if (hit(p))
-            return p;
-    }
-    return {};
-}
-
 // The do-not-show-again notice: untick it, then confirm.
 void dontShowAgain(Bot &bot)
 {
@@ -328,10 +317,9 @@ void Dungeons::pathStep(Bot &bot)
 {
     // The portal search taps for a minute of game time; the watchdog may switch this timer on
     // again meanwhile, and a second search inside the first would tap over it.
-    if (inPathStep_)
+    const kit::ReentryGuard once(inPathStep_);
+    if (!once)
         return;
-    inPathStep_ = true;
-    const auto done = qScopeGuard([this] { inPathStep_ = false; });
     RunState &rs = bot.state();
     Settings &s = bot.settings();
     if (!beginStep(bot, kPathTimer, StepRole::Path, 58, dungeonTitle(bot)))
@@ -343,14 +331,8 @@ void Dungeons::pathStep(Bot &bot)
     bot.tapIfFound(kExpSlotsFull);
     if (bot.sees(kHome))
         rs.AutoFarmAberto = false;
-    auto repeatPrepOpen = [&] {
-        VerificaRepeatBattlex30(bot);
-        rs.SlotAutoFarm = 1;
-        rs.AutoFarmAberto = true;
-        startRun(bot);
-    };
     if (bot.sees(kRepeatPrep)) {
-        repeatPrepOpen();
+        RepeatPrepOpened(bot, kRunTimer);
         return;
     }
     if (s.checked(Ctl::chkGatewayDungeon) && !rs.AutoFarmAberto) {
@@ -370,7 +352,7 @@ void Dungeons::pathStep(Bot &bot)
         if (bot.sees(kChoiceDimension))
             bot.tapFixed(908, 156);
         if (bot.sees(kRepeatPrep)) {
-            repeatPrepOpen();
+            RepeatPrepOpened(bot, kRunTimer);
             return;
         }
     } else {
@@ -509,10 +491,9 @@ void Dungeons::runStep(Bot &bot)
     // A long step (a result list read by OCR) waits with the event loop running; the watchdog
     // may switch this timer on again meanwhile. The step that is running re-arms itself when it
     // ends, so a second one inside it would only count the same runs and drops twice.
-    if (inRunStep_)
+    const kit::ReentryGuard once(inRunStep_);
+    if (!once)
         return;
-    inRunStep_ = true;
-    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     bot.timers().disable(kChestTimer);
     const QString title = rs.ExecutandoDailyQuest ? QStringLiteral("DailyQuest") : dungeonTitle(bot);

@@ -15,7 +15,6 @@
 #include "settings/settings.h"
 #include "settings/tdm.h"
 
-#include <QScopeGuard>
 
 namespace qv {
 
@@ -326,10 +325,9 @@ void PowerUp::runStep(Bot &bot)
 {
     // The watchdog may switch this timer on again while a long step (OCR) waits; the running step
     // re-arms itself when it ends.
-    if (inRunStep_)
+    const kit::ReentryGuard once(inRunStep_);
+    if (!once)
         return;
-    inRunStep_ = true;
-    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kRunTimer, StepRole::Run, 133))
         return;

@@ -12,9 +12,10 @@
 #include "runes/drops.h"
 #include "settings/settings.h"
 
-#include <QScopeGuard>
 
 namespace qv {
+
+using namespace kit;
 
 using namespace beasts::assets;
 
@@ -39,17 +40,6 @@ const QString kPathTimer = QStringLiteral("tmCaminhoBeast");
 const QString kRunTimer = QStringLiteral("tmBeastRun");
 const QString kChestTimer = QStringLiteral("tmBeastChest");
 
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
-QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
-{
-    for (const TemplateSearch &s : searches) {
-        const QPoint p = bot.find(s);
-        if (hit(p))
-            return p;
-    }
-    return {};
-}
 
 int element(Bot &bot) { return qBound(0, bot.settings().index(Ctl::cbElements), 4); }
 QString elementCaption(Bot &bot) { return bot.settings().currentItem(Ctl::cbElements); }
@@ -100,23 +90,16 @@ void RiftBeasts::pathStep(Bot &bot)
 {
     // The portal search taps for a while with events running; a second walk inside it would tap
     // over the first.
-    if (inPathStep_)
+    const kit::ReentryGuard once(inPathStep_);
+    if (!once)
         return;
-    inPathStep_ = true;
-    const auto done = qScopeGuard([this] { inPathStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kPathTimer, StepRole::Path, 77, elementCaption(bot)))
         return;
     if (bot.sees(kHome))
         rs.AutoFarmAberto = false;
-    auto repeatPrepOpen = [&] {
-        VerificaRepeatBattlex30(bot);
-        rs.SlotAutoFarm = 1;
-        rs.AutoFarmAberto = true;
-        bot.timers().enable(kRunTimer);
-    };
     if (hit(findFirst(bot, {kRepeatPrepBeast, kRepeatPrep}))) {
-        repeatPrepOpen();
+        RepeatPrepOpened(bot, kRunTimer);
         return;
     }
     if (bot.settings().checked(Ctl::chkGatewayBeasts) && !rs.AutoFarmAberto) {
@@ -142,7 +125,7 @@ void RiftBeasts::pathStep(Bot &bot)
             bot.tapFound(list);
         }
         if (bot.sees(kRepeatPrep)) {
-            repeatPrepOpen();
+            RepeatPrepOpened(bot, kRunTimer);
             return;
         }
     } else {
@@ -178,10 +161,9 @@ void RiftBeasts::runStep(Bot &bot)
 {
     // A result list read slot by slot waits with events running; the watchdog may switch this
     // timer on again meanwhile, and a second step inside it would count the same drops twice.
-    if (inRunStep_)
+    const kit::ReentryGuard once(inRunStep_);
+    if (!once)
         return;
-    inRunStep_ = true;
-    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     bot.timers().disable(kChestTimer);
     const QString title = rs.ExecutandoDailyQuest ? QStringLiteral("DailyQuest") : elementCaption(bot);
