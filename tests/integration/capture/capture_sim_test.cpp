@@ -149,3 +149,13 @@ TEST_F(CaptureOnSim, CheckTellsStandInsFromCutsAndFindsThemInScreenshots)
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains("no folder")) << qPrintable(bad.err);
 }
+
+TEST(ScreenSize, OtherSizesAreReportedWithTheCommandThatFixesThem)
+{
+    EXPECT_EQ(qv::screenSizeProblem(QSize(1280, 720), "127.0.0.1:5555"), QString());
+    for (const QSize s : {QSize(1920, 1080), QSize(720, 1280), QSize(1280, 800)}) {
+        const QString said = qv::screenSizeProblem(s, "127.0.0.1:5555");
+        EXPECT_TRUE(said.contains(QStringLiteral("is %1x%2").arg(s.width()).arg(s.height()))) << qPrintable(said);
+        EXPECT_TRUE(said.endsWith("adb -s 127.0.0.1:5555 shell wm size 1280x720")) << qPrintable(said);
+    }
+}
