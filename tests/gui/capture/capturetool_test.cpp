@@ -49,6 +49,7 @@ protected:
     {
         if (QStandardPaths::findExecutable("adb").isEmpty())
             GTEST_SKIP() << "adb is not installed";
+        ASSERT_TRUE(QDir().mkpath(sim.templatesDir()));
         for (const QString &n : {kName, kOther})
             ASSERT_TRUE(qv::makeStandIn(n, kDrawn.size()).save(sim.templatesDir() + "/" + n, "BMP"));
         QString error;
