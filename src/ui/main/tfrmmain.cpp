@@ -240,11 +240,12 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     statusBar()->addPermanentWidget(statistics_, 1);
 
     // Making the game's pictures: the capture tool on the session's device, and its coverage view.
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName("mnuTools");
     QAction *captureTool = tools->addAction(QStringLiteral("Template capture..."), this,
                                             [this] { CaptureTool::open(this, dm().Dispositivo); });
     captureTool->setObjectName("actCaptureTool");
+    captureTool->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
     QAction *coverage = tools->addAction(QStringLiteral("Picture coverage..."), this, [this] {
         CaptureTool *t = CaptureTool::open(this, dm().Dispositivo);
         t->tabs()->setCurrentIndex(1);
