@@ -293,7 +293,8 @@ CaptureTool::CaptureTool(const QString &device, QWidget *parent) : QDialog(paren
     coverage_->setObjectName(QStringLiteral("treeCoverage"));
     coverage_->setHeaderLabels({QStringLiteral("Activity / picture"), QStringLiteral("State"), QStringLiteral("Searched in"),
                                 QStringLiteral("Found in")});
-    coverage_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c : {0, 1, 2})
+        coverage_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     covLayout->addLayout(covBar);
     covLayout->addWidget(coverageSummary_);
     covLayout->addWidget(coverage_, 1);
