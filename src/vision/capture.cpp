@@ -92,4 +92,32 @@ QImage CortarImagem(const QImage &source, const QRect &rect)
     return out;
 }
 
+double screenDifference(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return 1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    constexpr int kNoise = 24; // per channel: below this a pixel counts as unchanged
+    qint64 changed = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const QRgb *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if (p[col] != q[col]
+                && (qAbs(qRed(p[col]) - qRed(q[col])) > kNoise || qAbs(qGreen(p[col]) - qGreen(q[col])) > kNoise
+                    || qAbs(qBlue(p[col]) - qBlue(q[col])) > kNoise))
+                ++changed;
+    }
+    return double(changed) / (double(x.width()) * x.height());
+}
+
+QString screenSizeProblem(const QSize &size, const QString &serial)
+{
+    if (size == QSize(1280, 720))
+        return {};
+    return QStringLiteral("the screen of %1 is %2x%3, but every picture search is made for 1280x720 and would find "
+                          "nothing; set the size with: adb -s %1 shell wm size 1280x720")
+        .arg(serial).arg(size.width()).arg(size.height());
+}
+
 } // namespace qv

@@ -23,4 +23,14 @@ QImage PngToBmp(const QImage &picture);
 // Parts of the rectangle outside the source are black here; searches never match them anyway.
 QImage CortarImagem(const QImage &source, const QRect &rect);
 
+// The share (0..1) of pixels that differ between two screenshots by more than a little in any
+// channel; 1 when their sizes differ or either is null. The clock, an animated glint or JPEG noise
+// stay below 0.01; another screen or a pop-up lies well above it.
+double screenDifference(const QImage &a, const QImage &b);
+constexpr double kSameScreenDifference = 0.01;
+
+// Every rectangle of the program is written for a 1280 x 720 screen. For a screenshot of any
+// other size: what is wrong and the command that fixes it; "" for the right size.
+QString screenSizeProblem(const QSize &size, const QString &serial);
+
 } // namespace qv

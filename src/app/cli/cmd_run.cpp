@@ -160,6 +160,17 @@ int runRun(const QStringList &args)
         qv::killServer(qv::Adb(dm.Porta));
         return 1;
     }
+    // A screen of another size matches nothing: said once, at the first screenshot of the run
+    // (no extra one is taken for it).
+    bool sizeChecked = false;
+    QObject::connect(&bot.vision(), &qv::Vision::captured, [&sizeChecked, device](const QImage &picture, int) {
+        if (sizeChecked)
+            return;
+        sizeChecked = true;
+        const QString problem = qv::screenSizeProblem(picture.size(), device);
+        if (!problem.isEmpty())
+            qv::cli::err() << "run: " << problem << Qt::endl;
+    });
 
     const qv::Desktop &desk = qv::desktop();
     bot.setMouseAvailable(desk.available(), desk.unavailableReason());

@@ -1,9 +1,14 @@
 // quorvantix-cli templates [list]            every template the program searches, with its searches
 // quorvantix-cli templates generate DIR [--scenarios SCENARIO_DIR]
 //     stand-in pictures for those templates and for every ".bmp" named in the scenario files
+// quorvantix-cli templates check [--screens DIR]
+//     which pictures img/ holds, per activity: ready, stand-in, missing, too large; with DIR, the
+//     screenshots each one is found in
 #include "command.h"
 
 #include "app/compose/activities.h"
+#include "core/datadir.h"
+#include "vision/coverage.h"
 #include "vision/manifest.h"
 #include "vision/standin.h"
 
@@ -116,6 +121,42 @@ int generate(const QStringList &args)
     return status;
 }
 
+int check(const QStringList &args)
+{
+    QString screensDir;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--screens") && i + 1 < args.size() && screensDir.isEmpty()) {
+            screensDir = args[++i];
+        } else {
+            qv::cli::err() << "templates check: unexpected argument: " << args[i]
+                           << "\nusage: quorvantix-cli templates check [--screens DIR]" << Qt::endl;
+            return 2;
+        }
+    }
+    int status = 0;
+    QList<qv::Screenshot> screens;
+    if (!screensDir.isEmpty()) {
+        if (!QDir(screensDir).exists()) {
+            qv::cli::err() << "templates check: no folder " << QDir::toNativeSeparators(screensDir) << Qt::endl;
+            return 1;
+        }
+        QStringList errors;
+        screens = qv::loadScreenshots(screensDir, &errors);
+        for (const QString &e : errors) {
+            qv::cli::err() << "templates check: cannot read " << e << Qt::endl;
+            status = 1;
+        }
+        qv::cli::out() << screens.size() << " screenshots in " << QDir::toNativeSeparators(screensDir) << Qt::endl;
+    }
+    const QString imgDir = qv::dataDir() + QStringLiteral("img");
+    qv::cli::out() << "pictures in " << QDir::toNativeSeparators(imgDir) << Qt::endl;
+    const auto groups = qv::checkCoverage(qv::manifest(), imgDir, screens);
+    for (const QString &line : qv::coverageReport(groups, !screensDir.isEmpty()))
+        qv::cli::out() << line << '\n';
+    qv::cli::out().flush();
+    return status;
+}
+
 int run(const QStringList &args)
 {
     qv::buildManifest();
@@ -123,10 +164,12 @@ int run(const QStringList &args)
         return list();
     if (args.first() == QLatin1String("generate"))
         return generate(args.mid(1));
-    qv::cli::err() << "usage: quorvantix-cli templates [list | generate DIR [--scenarios SCENARIO_DIR]]" << Qt::endl;
+    if (args.first() == QLatin1String("check"))
+        return check(args.mid(1));
+    qv::cli::err() << "usage: quorvantix-cli templates [list | generate DIR [--scenarios SCENARIO_DIR] | check [--screens DIR]]" << Qt::endl;
     return 2;
 }
 
-const bool registered = qv::cli::add({"templates", "[list | generate DIR [--scenarios SCENARIO_DIR]]", run});
+const bool registered = qv::cli::add({"templates", "[list | generate DIR [--scenarios SCENARIO_DIR] | check [--screens DIR]]", run});
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "core/timescale.h"
 #include "core/log.h"
 #include "ui/main/tfrmmain.h"
+#include "ui/capture/capturetool.h"
 #include "ui/live/livebinding.h"
 #include "ui/live/notifier.h"
 #include "ui/run/runbinding.h"
@@ -111,6 +112,9 @@ int main(int argc, char **argv)
         return 0;
     bot.setSession(qv::dm());
     binding.Traduzir();
+    // A screen of another size matches nothing: say so now, with the fix, not after an idle run.
+    if (!qv::dm().Dispositivo.isEmpty())
+        qv::ui::warnAboutScreenSize(&window, qv::dm().Porta, qv::dm().Dispositivo);
     // Fits a small (1366 x 768) screen and opens centred on it.
     if (const QScreen *screen = window.screen()) {
         const QRect avail = screen->availableGeometry();

@@ -9,6 +9,7 @@
 #include "ui/exp/tfrmstorage.h"
 #include "core/translations.h"
 #include "ui/main/autofarmwindow.h"
+#include "ui/capture/capturetool.h"
 #include "ui/main/radiogroup.h"
 #include "ui/main/traduzir.h"
 #include "ui/tasks/taskspage.h"
@@ -21,6 +22,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -236,6 +238,19 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     statistics_->setObjectName("lblStatistics");
     statusBar()->addWidget(status_, 3);
     statusBar()->addPermanentWidget(statistics_, 1);
+
+    // Making the game's pictures: the capture tool on the session's device, and its coverage view.
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName("mnuTools");
+    QAction *captureTool = tools->addAction(QStringLiteral("Template capture..."), this,
+                                            [this] { CaptureTool::open(this, dm().Dispositivo); });
+    captureTool->setObjectName("actCaptureTool");
+    captureTool->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    QAction *coverage = tools->addAction(QStringLiteral("Picture coverage..."), this, [this] {
+        CaptureTool *t = CaptureTool::open(this, dm().Dispositivo);
+        t->tabs()->setCurrentIndex(1);
+    });
+    coverage->setObjectName("actCoverage");
 
     connect(&settings_, &Settings::valueChanged, this, &TfrmMain::showValue);
     connect(&settings_, &Settings::stateChanged, this, &TfrmMain::showState);
