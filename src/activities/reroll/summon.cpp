@@ -35,6 +35,9 @@ bool cardShows(Screen &s, const char *file, int tolerance, const QRect &area)
 constexpr Ctl kNat4Boxes[8] = {Ctl::chkRRKinki, Ctl::chkRRMartina, Ctl::chkRRTablo, Ctl::chkRRLeah,
                                Ctl::chkRRMolly, Ctl::chkRRIris,    Ctl::chkRRAmarna, Ctl::chkRRLiebli};
 
+// A greyed "Keep the selected" (anniversary scrolls on) keeps nothing, even if it was left ticked.
+bool keepsChosenNat4(const Settings &st) { return st.checked(Ctl::rbSaveNat4) && st.enabled(Ctl::rbSaveNat4); }
+
 bool validAddress(const QString &address)
 {
     static const QRegularExpression re(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
@@ -148,7 +151,7 @@ Verdict judgeSingle(const SummonResult &r, const Settings &st)
     case 4:
         if (st.checked(Ctl::rbRRFinish) || st.checked(Ctl::rbPararNat4))
             return Verdict::Stop;
-        if (st.checked(Ctl::rbSaveNat4) && !r.nat4.isEmpty())
+        if (keepsChosenNat4(st) && !r.nat4.isEmpty())
             return Verdict::StopNat4;
         return Verdict::Log;
     case 5: return Verdict::StopNat5;
@@ -193,7 +196,7 @@ bool VerificaMobSummonado(Bot &bot)
 {
     const QString picture = bot.vision().ScreenShotLD();
     SummonResult r;
-    if (bot.settings().checked(Ctl::rbSaveNat4))
+    if (keepsChosenNat4(bot.settings()))
         r.nat4 = chosenNat4(bot, bot.settings());
     r.lightDark = singleLightDark(bot);
     r.grade = RecebeMonstro(bot);

@@ -116,6 +116,10 @@ enum class Nat4Rule { Stop, Keep, Reset };
 Settings *settingsFor(Rule rule, Nat4Rule nat4, bool kinki)
 {
     static Settings st;
+    // "Keep the selected" is only offered in the "Full" mode without anniversary scrolls (the
+    // "Fast" default ticks those, which moves the choice to "Reset again").
+    st.setIndex(Ctl::cbModeReroll, 1);
+    st.setChecked(Ctl::chkScrollsAniversario, false);
     // Radio buttons: the chosen one is ticked last, so clearing the others cannot undo it.
     st.setChecked(Ctl::rbRRFinish, false);
     st.setChecked(Ctl::rbResetAgain, false);
@@ -156,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"Nat3LDResetAgainLogged", Rule::ResetAgain, Nat4Rule::Stop, {3, true, {}}, Verdict::Log, Verdict::Log},
         JudgeCase{"Nat4LDStopRule", Rule::ResetAgain, Nat4Rule::Stop, {4, true, {}}, Verdict::Stop, Verdict::Stop},
         JudgeCase{"Nat4UnchosenNotKept", Rule::ResetAgain, Nat4Rule::Keep, {4, true, {}}, Verdict::Log, Verdict::Log},
+        JudgeCase{"Nat4KinkiKeptStops", Rule::ResetAgain, Nat4Rule::Keep, {4, true, "Kinki"}, Verdict::StopNat4, Verdict::Log},
         JudgeCase{"Nat4KinkiResetRule", Rule::ResetAgain, Nat4Rule::Reset, {4, true, "Kinki"}, Verdict::Log, Verdict::Log},
         JudgeCase{"UnreadableLDNeverStops", Rule::Finish, Nat4Rule::Stop, {0, true, {}}, Verdict::Log, Verdict::Log}),
     [](const ::testing::TestParamInfo<JudgeCase> &i) { return std::string(i.param.name); });
