@@ -143,10 +143,15 @@ TEST_F(RerollPage, ResultChoicesAreUsableAndTheUnbuiltMailIsDisabledWithTheReaso
         ASSERT_NE(c, nullptr) << name;
         EXPECT_TRUE(c->isEnabled()) << name;
     }
-    // The monster choices follow the page's own rules: "reset again" and a scroll mode.
+    // The monster choices follow the page's own rules: "reset again", the "Full" mode, and no
+    // anniversary scrolls (whose many summons the chosen-monster rule does not cover).
     qv::Settings &s = bot->settings();
     s.setChecked(Ctl::rbResetAgain, true);
     s.setIndex(Ctl::cbModeReroll, 1);
+    s.applyDependentRules();
+    EXPECT_TRUE(s.enabled(Ctl::chkScrollsAniversario));
+    EXPECT_FALSE(s.enabled(Ctl::rbSaveNat4)) << "not while the anniversary scrolls are summoned";
+    s.setChecked(Ctl::chkScrollsAniversario, false);
     s.applyDependentRules();
     for (Ctl c : {Ctl::rbSaveNat4, Ctl::chkScrollsAniversario})
         EXPECT_TRUE(s.enabled(c)) << int(c);
