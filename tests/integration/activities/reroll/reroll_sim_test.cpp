@@ -68,6 +68,19 @@ bool isWipe(const QJsonObject &o)
     const QJsonArray argv = o["argv"].toArray();
     return o["event"] == "command" && argv.size() >= 2 && argv[0] == "pm" && argv[1] == "clear";
 }
+// The run's log (the result lines go there, not to the console).
+QString runLog(const EngineSim &sim)
+{
+    QString all;
+    const QDir logs(sim.dataDir() + QStringLiteral("Logs"));
+    for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile f(logs.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            all += QString::fromUtf8(f.readAll());
+    }
+    return all;
+}
+
 int count(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred)
 {
     int n = 0;
@@ -211,8 +224,9 @@ TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
     EXPECT_EQ(simtest::lastCounter(events, "mentors"), 1);
     EXPECT_EQ(simtest::lastCounter(events, "gifts"), 1);
     EXPECT_EQ(count(events, [](const QJsonObject &o) { return isScreen(o, "rr-summon-result"); }), 2);
-    EXPECT_EQ(out.count("Nat 3 Star recebido."), 1) << qPrintable(out);
-    EXPECT_TRUE(out.contains("wanted result, Nat LD 5 Star recebido.")) << qPrintable(out);
+    const QString log = runLog(sim);
+    EXPECT_EQ(log.count("Nat 3 Star recebido."), 1) << qPrintable(log);
+    EXPECT_TRUE(log.contains("wanted result, Nat LD 5 Star recebido.")) << qPrintable(log);
     EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
 }
 
@@ -231,6 +245,7 @@ TEST(RerollPlayThrough, NoResetLeftEndsTheWork)
     const auto events = sim.trace();
     EXPECT_EQ(count(events, isWipe), 1);
     EXPECT_EQ(simtest::lastCounter(events, "rr_summons"), 1);
-    EXPECT_EQ(out.count("Nat 3 Star recebido."), 1) << qPrintable(out);
+    const QString log = runLog(sim);
+    EXPECT_EQ(log.count("Nat 3 Star recebido."), 1) << qPrintable(log);
     EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
 }
