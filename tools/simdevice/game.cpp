@@ -495,10 +495,11 @@ bool Game::clearData(const QString &package)
     if (package == scenario_.package) {
         const qint64 t = now();
         for (const QString &name : counters_.keys())
-            if (!scenario_.counters.contains(name))
+            if (!scenario_.counters.contains(name) && !scenario_.keptCounters.contains(name))
                 setCounter(name, 0, t);
         for (auto it = scenario_.counters.begin(); it != scenario_.counters.end(); ++it)
-            setCounter(it.key(), it.value(), t);
+            if (!scenario_.keptCounters.contains(it.key()))
+                setCounter(it.key(), it.value(), t);
         for (auto it = scenario_.clearedCounters.begin(); it != scenario_.clearedCounters.end(); ++it)
             setCounter(it.key(), it.value(), t);
     }

@@ -336,6 +336,7 @@ struct Part {
     std::optional<qint64> rebootMs;
     QMap<QString, qint64> counters;
     QMap<QString, qint64> clearedCounters;
+    QSet<QString> keptCounters;
     QMap<QString, QString> props;
     std::optional<QMap<QString, QString>> packages;
     QList<Screen> screens;
@@ -360,7 +361,7 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
 {
     checkKeys(root, QStringLiteral("scenario"),
               {"include", "name", "package", "home", "launch", "initial", "reboot_ms", "counters", "cleared_counters",
-               "props", "packages", "screens", "overlays", "faults", "extend"});
+               "kept_counters", "props", "packages", "screens", "overlays", "faults", "extend"});
     Part s;
     if (root.contains(u"name"))
         s.name = string(root[u"name"], QStringLiteral("name"));
@@ -376,6 +377,14 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
         s.rebootMs = integer(root[u"reboot_ms"], QStringLiteral("reboot_ms"), 0);
     s.counters = counterMap(root[u"counters"], QStringLiteral("counters"));
     s.clearedCounters = counterMap(root[u"cleared_counters"], QStringLiteral("cleared_counters"));
+    if (root.contains(u"kept_counters")) {
+        const QJsonValue kept = root[u"kept_counters"];
+        if (!kept.isArray())
+            fail(QStringLiteral("kept_counters"), QStringLiteral("expected a list of counter names"));
+        const QJsonArray names = kept.toArray();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            s.keptCounters.insert(string(names[i], QStringLiteral("kept_counters[%1]").arg(i)));
+    }
     for (auto it = s.counters.cbegin(); it != s.counters.cend(); ++it)
         s.counterFile.insert(it.key(), file);
 
@@ -605,6 +614,7 @@ void mergeInto(Part &into, Part &&from)
     for (auto it = from.clearedCounters.cbegin(); it != from.clearedCounters.cend(); ++it)
         if (!into.clearedCounters.contains(it.key()))
             into.clearedCounters.insert(it.key(), it.value());
+    into.keptCounters.unite(from.keptCounters);
     into.counterFile.insert(from.counterFile);
     into.props.insert(from.props);
     into.propFile.insert(from.propFile);
@@ -719,6 +729,7 @@ Scenario finish(Part &&part)
     s.rebootMs = part.rebootMs.value_or(s.rebootMs);
     s.counters = part.counters;
     s.clearedCounters = part.clearedCounters;
+    s.keptCounters = part.keptCounters;
     s.props = {{QStringLiteral("ro.build.version.release"), QStringLiteral("9")},
                {QStringLiteral("ro.build.version.sdk"), QStringLiteral("28")},
                {QStringLiteral("ro.product.model"), QStringLiteral("SimPhone")},

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -124,6 +125,8 @@ struct Scenario {
     // Counter values a wipe of the game's data (`pm clear`) gives instead of the initial ones:
     // what tells a phone whose game data was wiped from one that was never played on.
     QMap<QString, qint64> clearedCounters;
+    // Counters a wipe leaves alone: what the game's server keeps about the phone (its summons).
+    QSet<QString> keptCounters;
     QMap<QString, QString> props;
     QMap<QString, QString> packages; // installed package -> versionName
     QList<Screen> screens;

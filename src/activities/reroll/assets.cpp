@@ -1,4 +1,5 @@
 #include "activities/reroll/assets.h"
+#include "activities/reroll/summonassets.h"
 
 #include <iterator>
 
@@ -360,11 +361,40 @@ QList<TemplateSearch> all()
     }();
     for (const QByteArray &m : mentors)
         out << TemplateSearch{m.constData(), 50, searchRect(309, 202, 379, 237)};
+    out += summonSearches();
     for (const BannerRow &r : bannerRows()) {
         out << r.search;
         if (r.confirm.file)
             out << r.confirm;
     }
+    return out;
+}
+
+} // namespace qv::reroll::assets
+
+namespace qv::reroll::assets {
+
+QList<TemplateSearch> summonSearches()
+{
+    QList<TemplateSearch> out{
+        kEngraveSummonReset, kEngraveSummonResetEvent, kScrollLD, kScrollSWC, kLDScrollSummon, kHiveSignUp,
+        kAnivScroll, kButtonSummon10x, kResultSummon10x, kAnivNotEnoughScroll, kPurchaseItemScreen,
+        kPurchaseItemNo, kOKPack, kMonsterInfo, kNatDark, kNatLight, k5Star, k5Starb, k4Star, k4StarFake, k3Star,
+        k3StarFake, kMonsterInfo10x, kStartSkip, kStartSkipb, kDoneButton, kOKSummonerName, kNickNameUsed,
+        kOKSummonerNameExist, kLevel50, kSettingsAccount, kKeyDoesntMatch, kConfirmReset,
+    };
+    // Card pictures are searched on each of the ten cards; the first card stands for them.
+    for (int i = 0; i < 4; ++i)
+        out << TemplateSearch{k10x5StarFiles[i], i == 0 ? 60 : 50, cardStarRect(1)};
+    for (const char *f : k10x4StarFiles)
+        out << TemplateSearch{f, 60, cardStarRect(1)};
+    out << TemplateSearch{k10x3StarFile, 60, cardStarRect(1)};
+    for (const char *f : k10xLightDarkFiles)
+        out << TemplateSearch{f, 30, cardElementRect(1)};
+    for (const Nat4Monster &m : kNat4Monsters)
+        out << m.search;
+    for (const char *f : kKeyDigitFiles)
+        out << TemplateSearch{f, 60, keyDigitRect(0)};
     return out;
 }
 

@@ -156,6 +156,10 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
                       Ctl::chkRRLeah, Ctl::chkRRTablo, Ctl::chkRRMolly, Ctl::chkRRIris, Ctl::chkRRAmarna,
                       Ctl::chkRRLiebli, Ctl::chkSpecialSummon})
             w_.setUnavailable(c, why);
+    } else {
+        w_.setUnavailable(Ctl::edtRREmail,
+                          QStringLiteral("Mailing the result picture is not built yet; the picture is kept under Prints"));
+        w_.setUnavailable(Ctl::chkSpecialSummon, QStringLiteral("The special summon is not part of this version's reroll"));
     }
 
     applyPhase(bot_.phase());

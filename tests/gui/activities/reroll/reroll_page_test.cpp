@@ -1,6 +1,6 @@
 // The Reroll page in the window: the confirmation code asked on entering it, the "Limpar Cache"
-// button that wipes the game's data, and the result choices shown disabled (with the reason)
-// while the summon and result check are not built.
+// button that wipes the game's data, and the result choices the summon and result check read (the
+// result mail, not built, shown disabled with the reason).
 #include "engine/bot.h"
 #include "settings/tdm.h"
 #include "ui/main/tfrmmain.h"
@@ -135,9 +135,30 @@ TEST_F(RerollPage, LimparCacheWipesTheGameDataAndStartsItAgain)
     EXPECT_EQ(bot->settings().text(Ctl::edtResets), "4") << "a wipe uses up one reset";
 }
 
-TEST_F(RerollPage, ResultChoicesAreDisabledWithTheReasonWhileTheSummonStepIsMissing)
+TEST_F(RerollPage, ResultChoicesAreUsableAndTheUnbuiltMailIsDisabledWithTheReason)
 {
-    for (const char *name : {"edtNome", "rbRRFinish", "rbSaveNat4", "chkRRKinki", "edtRREmail"}) {
+    // The summon and result check read these.
+    for (const char *name : {"edtNome", "chkRRnumero", "rbRRFinish"}) {
+        QWidget *c = w->findChild<QWidget *>(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isEnabled()) << name;
+    }
+    // The monster choices follow the page's own rules: "reset again", the "Full" mode, and no
+    // anniversary scrolls (whose many summons the chosen-monster rule does not cover).
+    qv::Settings &s = bot->settings();
+    s.setChecked(Ctl::rbResetAgain, true);
+    s.setIndex(Ctl::cbModeReroll, 1);
+    s.applyDependentRules();
+    EXPECT_TRUE(s.enabled(Ctl::chkScrollsAniversario));
+    EXPECT_FALSE(s.enabled(Ctl::rbSaveNat4)) << "not while the anniversary scrolls are summoned";
+    s.setChecked(Ctl::chkScrollsAniversario, false);
+    s.applyDependentRules();
+    for (Ctl c : {Ctl::rbSaveNat4, Ctl::chkScrollsAniversario})
+        EXPECT_TRUE(s.enabled(c)) << int(c);
+    s.setChecked(Ctl::rbSaveNat4, true);
+    s.applyDependentRules();
+    EXPECT_TRUE(s.enabled(Ctl::chkRRKinki));
+    for (const char *name : {"edtRREmail", "chkSpecialSummon"}) {
         QWidget *c = w->findChild<QWidget *>(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_FALSE(c->isEnabled()) << name;

@@ -1,7 +1,6 @@
 // The reroll on the demo phone through the real adb: the login prompts of a fresh account (the
 // wrong-language question, a failing server connection, the update and download prompts), and a
-// whole play-through from the signed-in account to the summonhenge, where the summon step takes
-// over.
+// whole play-through from the signed-in account to the summons, their results and the reset.
 #include "support/enginesim.h"
 #include "support/trace.h"
 #include "app/compose/activities.h"
@@ -69,6 +68,19 @@ bool isWipe(const QJsonObject &o)
     const QJsonArray argv = o["argv"].toArray();
     return o["event"] == "command" && argv.size() >= 2 && argv[0] == "pm" && argv[1] == "clear";
 }
+// The run's log (the result lines go there, not to the console).
+QString runLog(const EngineSim &sim)
+{
+    QString all;
+    const QDir logs(sim.dataDir() + QStringLiteral("Logs"));
+    for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile f(logs.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            all += QString::fromUtf8(f.readAll());
+    }
+    return all;
+}
+
 int count(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred)
 {
     int n = 0;
@@ -190,23 +202,50 @@ TEST(RerollPrompts, LoginPromptsAreAnsweredUntilTheTutorialBegins)
 
 // The play-through headless, as a user runs it: from the signed-in account on the island to the
 // summonhenge of a fresh account, through the tutorial, nine areas, a mentor and the LD gift.
-TEST(RerollPlayThrough, AFreshAccountIsPlayedToTheSummonhenge)
+// The demo's second LD summon is a 5-star Dark monster: the first attempt's 3-star result is logged
+// and the account wiped, the second attempt stops the run with the "When finish" action.
+TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
 {
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({}), 0.02, &error)) << qPrintable(error);
     QString out;
     const int rc = sim.runCli({"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1", "--set",
-                               "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "600"},
-                              &out, 700000);
-    EXPECT_EQ(rc, 1) << "a run that stops at the hand-over is not finished\n" << qPrintable(out);
-    EXPECT_TRUE(out.contains("ready for the next step (SummonarScrolls)")) << qPrintable(out);
+                               "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "900"},
+                              &out, 1000000);
+    EXPECT_EQ(rc, 0) << qPrintable(out);
     const auto events = sim.trace();
-    EXPECT_EQ(count(events, isWipe), 1) << "the signed-in account's data is wiped once";
+    EXPECT_EQ(count(events, isWipe), 2) << "the signed-in account, then the first summoned account";
+    EXPECT_EQ(simtest::lastCounter(events, "rr_summons"), 2);
+    EXPECT_EQ(simtest::lastCounter(events, "rr_ld_in"), 0);
+    // The second account was played through as the first.
     EXPECT_EQ(simtest::lastCounter(events, "tutorial_steps"), 4);
     EXPECT_EQ(simtest::lastCounter(events, "maps_cleared"), 9);
     EXPECT_EQ(simtest::lastCounter(events, "mentors"), 1);
     EXPECT_EQ(simtest::lastCounter(events, "gifts"), 1);
-    EXPECT_GE(EngineSim::indexOf(events, [](const QJsonObject &o) { return isScreen(o, "rr-summonhenge"); }), 0);
-    EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=stopped")) << qPrintable(out);
+    EXPECT_EQ(count(events, [](const QJsonObject &o) { return isScreen(o, "rr-summon-result"); }), 2);
+    const QString log = runLog(sim);
+    EXPECT_EQ(log.count("Nat 3 Star recebido."), 1) << qPrintable(log);
+    EXPECT_TRUE(log.contains("wanted result, Nat LD 5 Star recebido.")) << qPrintable(log);
+    EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
+}
+
+// With one reset allowed (used by the signed-in account's wipe) the first account's result ends the
+// work with the "When finish" action instead of another reset.
+TEST(RerollPlayThrough, NoResetLeftEndsTheWork)
+{
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(demoWith({{"rr_ld_in", 99}}), 0.02, &error)) << qPrintable(error);
+    QString out;
+    const int rc = sim.runCli({"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1", "--set",
+                               "rgFinish=1", "--set", "edtResets=1", "--time-scale", "0.02", "--max-seconds", "600"},
+                              &out, 700000);
+    EXPECT_EQ(rc, 0) << qPrintable(out);
+    const auto events = sim.trace();
+    EXPECT_EQ(count(events, isWipe), 1);
+    EXPECT_EQ(simtest::lastCounter(events, "rr_summons"), 1);
+    const QString log = runLog(sim);
+    EXPECT_EQ(log.count("Nat 3 Star recebido."), 1) << qPrintable(log);
+    EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
 }
