@@ -15,6 +15,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using enginetest::EngineSim;
 using simtest::lastCounter;
 
@@ -53,9 +55,13 @@ struct FaultCase {
     const char *name;
     const char *faults; // JSON array added to the demo's faults
     Outside outside = Outside::None;
+    // A row written but not yet seen passing on the farm: kept in the table, skipped with why.
+    const char *notYetRun = nullptr;
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
+
+constexpr const char *kNotYetRun = "written, not yet seen passing on the farm";
 
 // One bad screenshot (garbage, cut short or an error text) on each screen of a battle, and a long
 // burst of them on the out-of-energy dialog.
@@ -72,6 +78,17 @@ const FaultCase kCases[] = {
     // on, so only the no-progress guard sees it.
     {"freeze_on_battle_until_restart", R"([{"kind":"freeze","on_enter":"battle"}])"},
     {"freeze_on_drop_until_restart", R"([{"kind":"freeze","on_enter":"drop-rare"}])"},
+    // A sale question frozen for 20 game-seconds: the sale is counted once the game took it.
+    {"freeze_on_sale", R"([{"kind":"freeze","on_enter":"sell-confirm","ms":20000}])", Outside::None, kNotYetRun},
+    // Every adb connection cut, once as a battle begins and once on a drop with new connections
+    // refused for 15 game-seconds.
+    {"connections_dropped_on_battle", R"([{"kind":"drop","on_enter":"battle"}])", Outside::None, kNotYetRun},
+    {"connections_dropped_and_refused_on_drop", R"([{"kind":"drop","on_enter":"drop-legend","ms":15000}])", Outside::None, kNotYetRun},
+    // From outside: the phone powered off (`reboot -p`) while a drop is frozen on screen, so
+    // the game's counts cannot move between the moment chosen and the reboot (a win shown but not
+    // yet seen would be a race, not a fault); the adb server killed once the second battle is on.
+    {"reboot_power_off_on_frozen_drop", R"([{"kind":"freeze","on_enter":"drop-rare"}])", Outside::Reboot, kNotYetRun},
+    {"adb_server_killed", "[]", Outside::KillAdbServer, kNotYetRun},
 };
 
 struct Summary {
@@ -109,6 +126,8 @@ class FaultTable : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(FaultTable, SummaryAgreesWithTheGameAndTheRunFinishes)
 {
     const FaultCase &c = GetParam();
+    if (c.notYetRun)
+        GTEST_SKIP() << c.notYetRun;
     const QJsonArray faults = QJsonDocument::fromJson(c.faults).array();
     const QByteArray json = demoWithFaults(faults);
     ASSERT_FALSE(json.isEmpty());
@@ -129,9 +148,16 @@ TEST_P(FaultTable, SummaryAgreesWithTheGameAndTheRunFinishes)
     ASSERT_TRUE(cli.waitForStarted(10000));
 
     if (c.outside != Outside::None) {
-        // Once the second battle is on, from outside.
-        const bool second = enginetest::waitFor([&] { return screens(sim.trace(), "battle") >= 2; }, 240000);
-        EXPECT_TRUE(second);
+        // Once the row's fault fired, or (without one) once the second battle is on.
+        const bool due = enginetest::waitFor(
+            [&] {
+                const QList<QJsonObject> t = sim.trace();
+                if (!faults.isEmpty())
+                    return std::any_of(t.begin(), t.end(), [](const QJsonObject &o) { return o["event"] == "fault"; });
+                return screens(t, "battle") >= 2;
+            },
+            240000);
+        EXPECT_TRUE(due);
         QProcess adb;
         if (c.outside == Outside::Reboot)
             adb.start("adb", {"-P", sim.adbPort(), "-s", sim.serial(), "shell", "reboot", "-p"});
