@@ -75,8 +75,6 @@ TEST(ToaSim, ALostFloorIsRetriedWithTheNextPreparedTeam)
 
 TEST(ToaSim, SuccessiveDefeatsUpToTheLimitEndTheTrial)
 {
-    GTEST_SKIP() << "A run launched from the phone's home screen stops with an empty task list after the "
-                    "start banner's close (a nested dispatch); the preparation screen's way home is mended.";
     ToaRun r;
     ASSERT_TRUE(run({{"toa_floor", 99}, {"toa_defeats_left", 9}}, {"--set", "edTOAFails=3"}, &r));
     EXPECT_EQ(r.summary.defeats, 3);
