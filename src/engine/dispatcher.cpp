@@ -1,6 +1,7 @@
 #include "engine/dispatcher.h"
 #include "vision/screens.h"
 
+#include "engine/activity.h"
 #include "engine/framework.h"
 #include "engine/bot.h"
 #include "engine/rulehooks.h"
@@ -238,6 +239,12 @@ void Dispatcher::ProcessarTarefas()
             break;
         case DispatchStep::ActionStop: b.ActionStop(); return;
         case DispatchStep::NoTasksLeft: {
+            // A dispatch nested in this one's taps (a watchdog tick during a banner's close, say)
+            // may already have resumed the saved activity: its timer waits to run, so nothing is
+            // left undone and the run must not stop.
+            for (const auto &[name, use] : ActivityRegistry::timerUses())
+                if (t.isEnabled(name))
+                    return;
             const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using qv::ui::TfrmStorage;
@@ -24,6 +25,32 @@ void whenShown(const std::function<void(TfrmStorage &)> &act)
     });
 }
 
+// The cell drawn in the given row and column (0-based, counted from the top left on screen), found
+// by where the cells are, not by their numbers.
+QPushButton *cellOnScreen(const TfrmStorage &p, int row, int col)
+{
+    QList<int> ys, xs;
+    for (int n = 1; n <= 32; ++n) {
+        const QRect g = p.cellButton(n)->geometry();
+        if (!ys.contains(g.top()))
+            ys << g.top();
+        if (!xs.contains(g.left()))
+            xs << g.left();
+    }
+    std::sort(ys.begin(), ys.end());
+    std::sort(xs.begin(), xs.end());
+    if (row < 0 || row >= ys.size() || col < 0 || col >= xs.size())
+        return nullptr;
+    return qobject_cast<QPushButton *>(p.childAt(xs[col] + 4, ys[row] + 4));
+}
+
+void clickCell(TfrmStorage &p, int row, int col)
+{
+    QPushButton *b = cellOnScreen(p, row, col);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
 } // namespace
 
 TEST(StoragePicker, ACellAnswersItsPositionAndACancelAnswersNothing)
@@ -33,8 +60,8 @@ TEST(StoragePicker, ACellAnswersItsPositionAndACancelAnswersNothing)
         std::function<void(TfrmStorage &)> act;
         std::optional<int> want;
     } cases[] = {
-        {"third row, first column", [](TfrmStorage &p) { QTest::mouseClick(p.cellButton(17), Qt::LeftButton); }, 17},
-        {"top right", [](TfrmStorage &p) { QTest::mouseClick(p.cellButton(8), Qt::LeftButton); }, 8},
+        {"third row, first column", [](TfrmStorage &p) { clickCell(p, 2, 0); }, 17},
+        {"top right", [](TfrmStorage &p) { clickCell(p, 0, 7); }, 8},
         {"close button", [](TfrmStorage &p) { QTest::mouseClick(p.closeButton(), Qt::LeftButton); }, std::nullopt},
         {"Escape", [](TfrmStorage &p) { QTest::keyClick(&p, Qt::Key_Escape); }, std::nullopt},
         {"window close", [](TfrmStorage &p) { p.close(); }, std::nullopt},
@@ -55,7 +82,7 @@ TEST(StoragePicker, TheExpPagesButtonSetsThePositionAndACancelLeavesIt)
     whenShown([](TfrmStorage &p) { QTest::keyClick(&p, Qt::Key_Escape); });
     open->click();
     EXPECT_EQ(settings.number(qv::Ctl::edtStorage), 5) << "a cancelled picker changes nothing";
-    whenShown([](TfrmStorage &p) { QTest::mouseClick(p.cellButton(17), Qt::LeftButton); });
+    whenShown([](TfrmStorage &p) { clickCell(p, 2, 0); });
     open->click();
     EXPECT_EQ(settings.number(qv::Ctl::edtStorage), 17);
 }
