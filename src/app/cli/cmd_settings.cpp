@@ -10,6 +10,7 @@
 #include "settings/config.h"
 #include "settings/settings.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -119,7 +120,8 @@ int runSettings(const QStringList &args)
     }
     // A device's own profile always exists (the window starts it from the defaults at the first
     // login); any other name must have been saved, or a typing error would dump the defaults.
-    if (!qv::config::profileExists(profile) && !qv::isValidSerial(profile)) {
+    static const QRegularExpression deviceProfile(QStringLiteral("^(emulator-\\d+|[A-Za-z0-9.-]+:\\d+)$"));
+    if (!qv::config::profileExists(profile) && !(qv::isValidSerial(profile) && deviceProfile.match(profile).hasMatch())) {
         QStringList saved = qv::store::childGroups(qv::config::configsPath());
         saved.sort();
         qv::cli::err() << "settings dump: no profile named \"" << profile << "\""

@@ -615,12 +615,12 @@ TEST_F(SettingsStoreTest, ListShowsEveryControlWithItsRangeDefaultAndCaption)
     ASSERT_EQ(all.code, 0) << qPrintable(all.err);
     const QStringList lines = all.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), controlCount() + 1) << "a header and one line per control";
-    EXPECT_TRUE(lines.contains("cbDungeons\tComboEx\ttabDungeons\tDungeon\titems=Giant|Dragon|Necro|Spiritual|Steel|"
+    EXPECT_TRUE(lines.contains("cbDungeons\tcombo-ex\ttabDungeons\tDungeon\titems=Giant|Dragon|Necro|Spiritual|Steel|"
                                "Punisher's|SecretDG|Magic|Light|Dark|Fire|Water|Wind\t-1 (none)\tSelect Dungeon:"))
         << qPrintable(all.out.left(2000));
     const CliResult page = runCli(dir_.path(), {"settings", "list", "--page", "tabraid", "--lang", "PT"});
     ASSERT_EQ(page.code, 0);
-    EXPECT_TRUE(page.out.contains("edt1RN1\tSpin\ttabRaid\tNormal grinds\trange=0..9\t9\t"));
+    EXPECT_TRUE(page.out.contains("edt1RN1\tspin\ttabRaid\tNormal grinds\trange=0..9\t9\t"));
     EXPECT_FALSE(page.out.contains("cbDungeons"));
     const CliResult bad = runCli(dir_.path(), {"settings", "list", "--page", "nowhere"});
     EXPECT_EQ(bad.code, 2);
