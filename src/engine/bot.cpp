@@ -8,6 +8,9 @@
 #include "engine/guards.h"
 #include "core/timescale.h"
 #include "engine/dispatcher.h"
+#include "engine/dropjournal.h"
+#include "engine/statushistory.h"
+#include "settings/localdb.h"
 #include "engine/rulehooks.h"
 #include "settings/config.h"
 #include "core/log.h"
@@ -77,6 +80,7 @@ void Bot::setController(Controller *c)
 void Bot::setSession(const Tdm &session)
 {
     session_ = session;
+    journal_.reset(); // the next use opens the new profile's file
     const Adb adb(session.Porta, session.Dispositivo);
     controller_.setAdb(adb);
     vision_.setDeviceFileName(session.DispositivoFile);
@@ -222,6 +226,36 @@ void Bot::allOff()
     timers_.setAllEnabled(false);
     pump();
     s.Stoped = false;
+}
+
+void Bot::countRefill()
+{
+    ++refills_;
+    if (DropJournal *j = dropJournal()) {
+        QString error;
+        if (!j->recordEvent(Clock::now(), activityName(), QStringLiteral("refill"), &error))
+            log::warning(QStringLiteral("Drop journal: refill not recorded: ") + error);
+    }
+}
+
+DropJournal *Bot::dropJournal()
+{
+    if (!journal_ && !session_.profileFileName().isEmpty())
+        journal_ = std::make_unique<DropJournal>(profileDatabasePath(session_, QStringLiteral(".db")));
+    return journal_.get();
+}
+
+QString Bot::activityName() const
+{
+    // The same words the day's status file puts on its task line, so both sources add up.
+    const StatusContext c = statusContext();
+    const int tab = c.activeTab;
+    QString name;
+    if (tab == 0 || tab == 1 || tab == 3 || tab == 5 || tab == 6)
+        name = (c.tabCaption + ' ' + c.choiceText).trimmed();
+    else if (tab == 2 || tab == 4 || tab == 7)
+        name = c.tabCaption.trimmed();
+    return name.isEmpty() ? untitledActivity() : name;
 }
 
 StatusContext Bot::statusContext() const

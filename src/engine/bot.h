@@ -46,6 +46,8 @@ enum class EndReason {
     Stopped,  // stopped for any other reason (Stop pressed, wrong language, login expired, ...)
 };
 
+class DropJournal;
+
 class Bot : public QObject, public Screen {
     Q_OBJECT
 public:
@@ -87,7 +89,12 @@ public:
     bool stopEnabled() const { return phase_ != RunPhase::Stopped; }
     // Refills bought since Start (the refill unit counts them).
     int refillsUsed() const { return refills_; }
-    void countRefill() { ++refills_; }
+    // Also notes the refill in the drop journal's run events (the status files do not hold it).
+    void countRefill();
+    // The profile's drop journal; null before a session names the profile.
+    DropJournal *dropJournal();
+    // The caption of the active page's activity, as the status files name it.
+    QString activityName() const;
     // Why the last run stopped, as one word (`user`, `finished`, `empty-list`, `device-lost`,
     // `language`, `schedule`, `login-expired`, `stopped`, ...) and as a sentence for the status bar
     // and the log. Whoever stops a run for a reason of its own says it first; the first reason
@@ -246,6 +253,7 @@ private:
     RunPhase phase_ = RunPhase::Stopped;
     EndReason endReason_ = EndReason::None;
     int refills_ = 0;
+    std::unique_ptr<DropJournal> journal_;
     QString stopWhy_, stopText_;
     DeviceHealth health_;
     QElapsedTimer monotonic_;

@@ -13,6 +13,7 @@
 #include "vision/pictures.h"
 #include "vision/vision.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 namespace qv {
@@ -249,32 +250,50 @@ bool DropHandler::keepRune(const QString &descriptor)
 {
     // A name left by an earlier rune must not name this one's picture.
     st_.RegraUsada.clear();
-    return ProcessaFiltroRuna(cfg_.filterDb, cfg_.dispositivo, descriptor, cfg_.worldBoss, nullptr, &st_.RegraUsada);
+    const bool keep =
+        ProcessaFiltroRuna(cfg_.filterDb, cfg_.dispositivo, descriptor, cfg_.worldBoss, nullptr, &st_.RegraUsada);
+    noteJudged(QStringLiteral("rune"), descriptor, keep);
+    return keep;
 }
 
 bool DropHandler::keepListedArtifact()
 {
     st_.RegraUsada.clear();
+    bool keep = true;
     if (s_.keepListedArtifact)
-        return s_.keepListedArtifact();
-    notBuilt("the artifact filter (RastreiaArtefato/ProcessaFiltroArt)");
-    return true;
+        keep = s_.keepListedArtifact();
+    else
+        notBuilt("the artifact filter (RastreiaArtefato/ProcessaFiltroArt)");
+    noteJudged(QStringLiteral("artifact"), QString(), keep);
+    return keep;
 }
 
 bool DropHandler::keepSingleArtifact()
 {
+    bool keep = true;
     if (s_.keepSingleArtifact)
-        return s_.keepSingleArtifact();
-    notBuilt("the artifact rarity check (VerificaArtefato)");
-    return true;
+        keep = s_.keepSingleArtifact();
+    else
+        notBuilt("the artifact rarity check (VerificaArtefato)");
+    noteJudged(QStringLiteral("artifact"), QString(), keep);
+    return keep;
 }
 
 GrindGemVerdict DropHandler::grindGem()
 {
+    GrindGemVerdict v;
     if (s_.verificaGrindGem)
-        return s_.verificaGrindGem();
-    notBuilt("the grind and gem judgement (VerificaGrindGem)");
-    return {};
+        v = s_.verificaGrindGem();
+    else
+        notBuilt("the grind and gem judgement (VerificaGrindGem)");
+    noteJudged(v.kind == 2 ? QStringLiteral("gem") : QStringLiteral("grind"), QString(), !v.sell);
+    return v;
+}
+
+void DropHandler::noteJudged(const QString &kind, const QString &descriptor, bool keep)
+{
+    judged_ = JudgedDrop{kind, descriptor, keep, st_.RegraUsada, QString()};
+    hasJudged_ = true;
 }
 
 bool DropHandler::artifactDungeon() const
@@ -549,6 +568,12 @@ void DropHandler::ProcessaResultado()
         keep = keepListedArtifact();
     else if (sees(kPowerUpRune))
         keep = keepRune(s_.readListedRune ? s_.readListedRune() : QString());
+    if (!hasJudged_) {
+        noteJudged(artifact ? QStringLiteral("artifact") : QStringLiteral("rune"), QString(), keep);
+        judged_.rule = cfg_.expScenario() && (artifact ? cfg_.filtroArtefato : cfg_.filtroRuna) != 1
+                           ? QStringLiteral("scenario area: every drop is sold")
+                           : QStringLiteral("the game's own filter");
+    }
     settleListed(keep, true, !artifact, sellT);
     fluxoOk();
 }
@@ -623,9 +648,11 @@ void DropHandler::ProcessaItemAntigo(const QPoint &c)
     if (s_.setCraftFlag)
         s_.setCraftFlag();
     bool keep;
-    if (cfg_.expScenario())
+    if (cfg_.expScenario()) {
         keep = false;
-    else if (artifactDg)
+        noteJudged(artifactDg ? QStringLiteral("artifact") : QStringLiteral("rune"), QString(), keep);
+        judged_.rule = QStringLiteral("scenario area: every drop is sold");
+    } else if (artifactDg)
         keep = keepListedArtifact();
     else
         keep = keepRune(s_.readListedRune ? s_.readListedRune() : QString());
@@ -649,8 +676,21 @@ void DropHandler::settleListed(bool keep, bool newer, bool rune, const TemplateS
 
 void DropHandler::fluxoFoto(bool keep)
 {
+    // The rule's name is read before the picture: saving a kept drop's picture clears it.
+    JudgedDrop j = judged_;
+    const bool tell = hasJudged_;
+    hasJudged_ = false;
+    QString picture;
     if ((cfg_.print == 1 && keep) || cfg_.print == 2)
-        ScreenShotRunes(keep);
+        picture = ScreenShotRunes(keep);
+    if (tell && s_.judged) {
+        j.keep = keep;
+        if (!picture.isEmpty())
+            j.picture = QDir(picturesFolder(cfg_.deviceFile, Clock::now().date(),
+                                            keep ? QStringLiteral("Recebidas") : QStringLiteral("Vendidas")))
+                            .filePath(picture);
+        s_.judged(j);
+    }
 }
 
 bool DropHandler::fluxoVenda(const TemplateSearch &sellButton)

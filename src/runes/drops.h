@@ -87,6 +87,15 @@ struct GrindGemVerdict {
     int kind = 0; // `GrindGem`: 1 grind, 2 gem, 0 unknown
 };
 
+// One judged drop, as the drop journal keeps it. `picture` is the saved picture's path, or "".
+struct JudgedDrop {
+    QString kind; // "rune", "artifact", "grind", "gem"
+    QString descriptor;
+    bool keep = false;
+    QString rule; // the filter that decided (`RegraUsada`), "" when none named itself
+    QString picture;
+};
+
 struct DropScreen {
     explicit DropScreen(Screen &s) : screen(s) {}
 
@@ -114,6 +123,7 @@ struct DropScreen {
     std::function<GrindGemVerdict()> verificaGrindGem;   // VerificaGrindGem
     std::function<bool()> processaFimUpRune;             // sell after the power-up?
     std::function<void()> venderRunaUpada;               // sells the powered-up rune
+    std::function<void(const JudgedDrop &)> judged;      // the drop journal; empty = none
 
 };
 
@@ -203,6 +213,9 @@ private:
     DropScreen s_;
     DropSettings cfg_;
     RunState &st_;
+    JudgedDrop judged_; // the last judgement, told once its picture is known (fluxoFoto)
+    bool hasJudged_ = false;
+    void noteJudged(const QString &kind, const QString &descriptor, bool keep);
 };
 
 // Adds the drop routines' searches to the template manifest (once).

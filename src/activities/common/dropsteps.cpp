@@ -14,6 +14,12 @@
 #include "settings/tdm.h"
 #include "vision/vision.h"
 #include "core/log.h"
+#include "core/clock.h"
+#include "engine/dropjournal.h"
+#include "runes/artifactstore.h"
+#include "runes/judge.h"
+
+#include <QHash>
 
 namespace qv {
 
@@ -90,6 +96,7 @@ DropScreen dropScreenFor(Bot &bot)
     s.verificaGrindGem = [b] { return VerificaGrindGem(*b); };
     s.keepListedArtifact = [b] { return keepListedArtifact(*b); };
     s.keepSingleArtifact = [b] { return keepSingleArtifact(*b); };
+    s.judged = [b](const JudgedDrop &d) { recordJudgedDrop(*b, d); };
     return s;
 }
 
@@ -123,9 +130,52 @@ QString debugPicture(Bot &bot)
 
 QString RastreiaArtefato(Bot &bot) { return RastreiaArtefato(static_cast<Screen &>(bot)); }
 
+namespace {
+// The last listed artifact read per engine, for its journal line (the judgement returns only yes/no).
+QHash<const Bot *, QString> &lastArtifact()
+{
+    static QHash<const Bot *, QString> read;
+    return read;
+}
+} // namespace
+
+void recordJudgedDrop(Bot &bot, const JudgedDrop &d)
+{
+    JournalEntry e;
+    e.time = Clock::now();
+    e.activity = bot.activityName();
+    e.kind = d.kind;
+    e.descriptor = d.descriptor;
+    if (d.kind == QLatin1String("artifact") && e.descriptor.isEmpty())
+        e.descriptor = lastArtifact().take(&bot);
+    e.verdict = d.keep ? QStringLiteral("kept") : QStringLiteral("sold");
+    e.rule = d.rule;
+    e.picture = d.picture;
+    // The same words `rune explain` / `artifact explain` print, from the filters as they are now.
+    QString error;
+    if (d.kind == QLatin1String("rune") && !e.descriptor.isEmpty()) {
+        const DropSettings ds = dropSettingsFor(bot);
+        if (const auto rows = runefilter::loadFilterRows(ds.filterDb, &error))
+            e.explanation = explainDrop(e.descriptor, *rows, ds.worldBoss);
+    } else if (d.kind == QLatin1String("artifact") && !e.descriptor.isEmpty()) {
+        if (const auto rows = artfilter::loadRows(artfilter::databasePath(bot.session().profileFileName()), &error))
+            e.explanation = explainArtifact(e.descriptor, *rows);
+    }
+    if (e.explanation.isEmpty())
+        e.explanation = e.rule;
+    log::info(QStringLiteral("Drop: %1 %2 %3%4").arg(e.kind, e.descriptor.isEmpty() ? QStringLiteral("-") : e.descriptor,
+                                                      e.verdict,
+                                                      e.rule.isEmpty() ? QString() : QStringLiteral(" by ") + e.rule));
+    if (DropJournal *j = bot.dropJournal()) {
+        if (!j->record(e, &error))
+            log::warning(QStringLiteral("Drop journal: not recorded: ") + error);
+    }
+}
+
 bool keepListedArtifact(Bot &bot)
 {
     const QString descriptor = RastreiaArtefato(bot);
+    lastArtifact().insert(&bot, descriptor);
     ArtifactJudgement j;
     const bool keep = ProcessaFiltroArt(artfilter::databasePath(bot.session().profileFileName()), descriptor, &j,
                                         &bot.state().RegraUsada);

@@ -28,6 +28,8 @@ bool ProcessaFimAutoFarm(Bot &bot, int slot);
 bool ProcessaFimAutoFarmRaid(Bot &bot, int slot);
 bool VerificaItemEvento(Bot &bot, int slot);
 QString ScreenShotRunes(Bot &bot, bool kept);
+// Writes a judged drop to the profile's drop journal and the log (the drop handler calls it).
+void recordJudgedDrop(Bot &bot, const JudgedDrop &d);
 
 // A reader on the bot's screen and the process OCR engine.
 QString VerificaRuna(Bot &bot);

@@ -38,12 +38,63 @@ QTextStream &err()
 
 } // namespace qv::cli
 
+namespace {
+
+// What each command is for, shown by "help COMMAND" and "COMMAND --help". A command without an
+// entry shows its arguments only.
+const std::map<std::string, const char *> &descriptions()
+{
+    static const std::map<std::string, const char *> d = {
+        {"artifact", "Judges an artifact descriptor against an artifact filter database (judge), or says which\n"
+                     "filter decides and why (explain). The descriptor format is in docs/descriptors.md."},
+        {"devices", "Lists the Android devices adb sees (with the emulator's own adb when a BlueStacks option\n"
+                    "is given); says so on stderr when there are none."},
+        {"match", "Searches a template in a screenshot the way the engine does, in a rectangle or the whole\n"
+                  "picture, and prints where it was found."},
+        {"run", "A headless run: logs in to the device with its profile, presses Start on page N (0 = dungeons),\n"
+                "prints every status text, and ends with one line\n"
+                "  summary: reason=R victories=V defeats=D kept=K sold=S refills=F minutes=M upgraded=U why=W\n"
+                "--set NAME=VALUE changes a control for this run (names: quorvantix-cli settings list)."},
+        {"rune", "Judges a rune descriptor against a rune filter database (judge), prints a rune's efficiency\n"
+                 "(efficiency), or says which filter decides and why (explain). The descriptor format is in\n"
+                 "docs/descriptors.md."},
+        {"session", "Prints the session a device (and instance) gets: ports, file names and profile."},
+        {"settings", "dump: a profile's settings as the window loads them, NAME=VALUE a line; a profile that\n"
+                     "was never saved is refused, except a device's own profile (its defaults).\n"
+                     "list: every control of the window with its kind, page, items or range, default and caption;\n"
+                     "--page keeps one page (tabDungeons, tsGeral, ...), --lang picks the caption's language."},
+        {"templates", "list: the templates the program looks for; generate DIR: stand-in pictures for the\n"
+                      "simulated phone."},
+    };
+    return d;
+}
+
+int commandHelp(const std::string &name)
+{
+    const auto it = qv::cli::registry().find(name);
+    if (it == qv::cli::registry().end()) {
+        qv::cli::err() << "unknown command: " << QString::fromStdString(name) << "\n(see quorvantix-cli help)"
+                       << Qt::endl;
+        return 2;
+    }
+    auto &s = qv::cli::out();
+    s << "usage: quorvantix-cli [--data-dir DIR] " << it->second.name << ' ' << it->second.usage << '\n';
+    const auto d = descriptions().find(name);
+    if (d != descriptions().end())
+        s << '\n' << d->second << '\n';
+    s.flush();
+    return 0;
+}
+
+} // namespace
+
 static int usage(int status)
 {
     auto &s = status == 0 ? qv::cli::out() : qv::cli::err();
     s << "usage: quorvantix-cli [--data-dir DIR] <command> [arguments]\n\ncommands:\n";
     for (const auto &[name, cmd] : qv::cli::registry())
         s << "  " << cmd.name << ' ' << cmd.usage << '\n';
+    s << "\nquorvantix-cli help COMMAND (or COMMAND --help) says more about one command.\n";
     s.flush();
     return status;
 }
@@ -75,7 +126,9 @@ int main(int argc, char **argv)
     if (args.isEmpty())
         return usage(2);
     if (args.first() == "help")
-        return usage(0);
+        return args.size() > 1 ? commandHelp(args.at(1).toStdString()) : usage(0);
+    if (args.size() > 1 && (args.at(1) == "--help" || args.at(1) == "-h"))
+        return commandHelp(args.first().toStdString());
     qv::setDataDir(qv::resolveDataDir(dataDirOption, testMode));
     if (!qv::initTimeScaleFromEnvironment())
         qv::cli::err() << "ignoring QUORVANTIX_TIME_SCALE: not a positive number" << Qt::endl;

@@ -21,6 +21,8 @@
 #include "ui/live/notifier.h"
 #include "ui/run/runbinding.h"
 #include "ui/sidejobs/sidejobsbinding.h"
+#include "ui/stats/statsbinding.h"
+#include "ui/devtools/xybinding.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
@@ -100,6 +102,8 @@ int main(int argc, char **argv)
         panel->setVisible(testMode);
     live.notifier()->setTray(binding.trayIcon());
     qv::ui::SideJobsBinding sideJobs(bot, window);
+    qv::ui::StatsBinding statsBinding(bot, window);
+    qv::ui::XYBinding xyBinding(bot, window);
     {
         const qv::Desktop &d = qv::desktop();
         bot.setMouseAvailable(d.available(), d.unavailableReason());

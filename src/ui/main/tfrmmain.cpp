@@ -109,6 +109,10 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
             connect(load, &QPushButton::clicked, this, &TfrmMain::loadSettingsFromPlace);
             foot->addWidget(save);
             foot->addWidget(load);
+            // The run's history: wired by the statistics binding (it knows the engine).
+            foot->addWidget(tagged(new QPushButton("Open Status"), 180, "btnStatus"));
+            foot->addWidget(tagged(new QPushButton("Abrir Prints"), 0, "btnPrints"));
+            foot->addWidget(tagged(new QPushButton("Statistics"), 0, "btnStatistics"));
             foot->addStretch();
             v->addLayout(foot);
         } else if (name == "tabRaid" || name == "tabBeasts" || name == "tabDimension") {
@@ -306,9 +310,35 @@ QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
     return page;
 }
 
+namespace {
+
+// Value boxes stored without a caption of their own are named after the control they belong to,
+// so no box on a page stands unexplained: "Min. SPD" beside the SPD tick of the fixed filter,
+// "SPD quantity" beside a grind or gem choice.
+QString derivedCaption(const ControlInfo &c)
+{
+    static const QRegularExpression minValue("^edtValor(\\d)([NE])$");
+    static const QRegularExpression quantity("^edt(1R[NE]|2B[NE]|1D|2D)(\\d+)$");
+    const QString name = c.objectName();
+    if (const auto m = minValue.match(name); m.hasMatch()) {
+        if (const auto tick = findControl("chkValor" + m.captured(1) + m.captured(2)))
+            return "Min. " + QString::fromUtf8(controlInfo(*tick).caption);
+    } else if (const auto q = quantity.match(name); q.hasMatch()) {
+        if (const auto choice = findControl("cb" + q.captured(1) + q.captured(2)))
+            return QString::fromUtf8(controlInfo(*choice).caption) + " quantity";
+    } else if (name == QLatin1String("edtStorage")) {
+        return QStringLiteral("Storage position");
+    }
+    return {};
+}
+
+} // namespace
+
 QWidget *TfrmMain::makeControl(const ControlInfo &c, QGridLayout *grid, int row)
 {
-    const QString caption = QString::fromUtf8(c.caption);
+    QString caption = QString::fromUtf8(c.caption);
+    if (caption.isEmpty() && c.kind == CtlKind::Spin)
+        caption = derivedCaption(c);
     QWidget *w = nullptr;
     switch (c.kind) {
     case CtlKind::Check: w = new QCheckBox(caption); break;

@@ -572,3 +572,74 @@ TEST_F(SettingsStoreTest, DumpPrintsEveryValue)
     ASSERT_TRUE(bad.waitForFinished(30000));
     EXPECT_NE(bad.exitCode(), 0);
 }
+
+// Runs the command line on this test's data folder: exit code, stdout, stderr.
+struct CliResult {
+    int code = -1;
+    QString out, err;
+};
+
+static CliResult runCli(const QString &dataDir, const QStringList &args)
+{
+    QProcess p;
+    p.start(QString(QV_BIN_DIR) + "/quorvantix-cli", QStringList{"--data-dir", dataDir} + args);
+    CliResult r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TEST_F(SettingsStoreTest, DumpRefusesAProfileThatWasNeverSaved)
+{
+    if (!QFile::exists(QString(QV_BIN_DIR) + "/quorvantix-cli"))
+        GTEST_SKIP() << "quorvantix-cli not built";
+    cfg::SaveConfig(Settings(), "Pie64");
+    store::sync();
+    const CliResult r = runCli(dir_.path(), {"settings", "dump", "--profile", "Pie46"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("no profile named \"Pie46\"")) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains("Pie64")) << "the saved profiles are named";
+    // A device's own profile starts from the defaults, so it always answers.
+    EXPECT_EQ(runCli(dir_.path(), {"settings", "dump", "--profile", "127.0.0.1:5555"}).code, 0);
+}
+
+TEST_F(SettingsStoreTest, ListShowsEveryControlWithItsRangeDefaultAndCaption)
+{
+    if (!QFile::exists(QString(QV_BIN_DIR) + "/quorvantix-cli"))
+        GTEST_SKIP() << "quorvantix-cli not built";
+    const CliResult all = runCli(dir_.path(), {"settings", "list"});
+    ASSERT_EQ(all.code, 0) << qPrintable(all.err);
+    const QStringList lines = all.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), controlCount() + 1) << "a header and one line per control";
+    EXPECT_TRUE(lines.contains("cbDungeons\tcombo-ex\ttabDungeons\tDungeon\titems=Giant|Dragon|Necro|Spiritual|Steel|"
+                               "Punisher's|SecretDG|Magic|Light|Dark|Fire|Water|Wind\t-1 (none)\tSelect Dungeon:"))
+        << qPrintable(all.out.left(2000));
+    const CliResult page = runCli(dir_.path(), {"settings", "list", "--page", "tabraid", "--lang", "PT"});
+    ASSERT_EQ(page.code, 0);
+    EXPECT_TRUE(page.out.contains("edt1RN1\tspin\ttabRaid\tNormal grinds\trange=0..9\t9\t"));
+    EXPECT_FALSE(page.out.contains("cbDungeons"));
+    const CliResult bad = runCli(dir_.path(), {"settings", "list", "--page", "nowhere"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains("tabDungeons")) << "the pages are listed";
+}
+
+TEST_F(SettingsStoreTest, EveryCommandHasHelp)
+{
+    if (!QFile::exists(QString(QV_BIN_DIR) + "/quorvantix-cli"))
+        GTEST_SKIP() << "quorvantix-cli not built";
+    for (const char *command : {"artifact", "devices", "match", "run", "rune", "session", "settings", "templates"}) {
+        const CliResult help = runCli(dir_.path(), {"help", command});
+        EXPECT_EQ(help.code, 0) << command;
+        EXPECT_TRUE(help.out.startsWith(QString("usage: quorvantix-cli [--data-dir DIR] ") + command + ' '))
+            << command << ": " << qPrintable(help.out);
+        EXPECT_GT(help.out.count('\n'), 2) << command << " has no description";
+        EXPECT_EQ(runCli(dir_.path(), {command, "--help"}).out, help.out) << command;
+    }
+    const CliResult unknown = runCli(dir_.path(), {"help", "nosuch"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.contains("unknown command: nosuch"));
+}
