@@ -22,6 +22,7 @@
 #include "ui/run/runbinding.h"
 #include "ui/sidejobs/sidejobsbinding.h"
 #include "ui/stats/statsbinding.h"
+#include "ui/devtools/tfrmxyadb.h"
 #include "ui/devtools/xybinding.h"
 #include "ui/startup/startup.h"
 
@@ -104,6 +105,11 @@ int main(int argc, char **argv)
     qv::ui::SideJobsBinding sideJobs(bot, window);
     qv::ui::StatsBinding statsBinding(bot, window);
     qv::ui::XYBinding xyBinding(bot, window);
+    // Ctrl+T on the coordinate picker opens the template capture tool on the same device.
+    QObject::connect(&xyBinding, &qv::ui::XYBinding::pickerOpened, [](qv::ui::TfrmXYADB *picker) {
+        QObject::connect(picker, &qv::ui::TfrmXYADB::captureToolRequested, picker,
+                         [picker] { qv::ui::CaptureTool::open(picker, qv::dm().Dispositivo); });
+    });
     {
         const qv::Desktop &d = qv::desktop();
         bot.setMouseAvailable(d.available(), d.unavailableReason());
