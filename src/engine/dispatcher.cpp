@@ -245,6 +245,13 @@ void Dispatcher::ProcessarTarefas()
             for (const auto &[name, use] : ActivityRegistry::timerUses())
                 if (t.isEnabled(name))
                     return;
+            // The last activity's counts go to the day's status file, as they would before a next
+            // task; the segment is closed so a run that stands by and goes on never writes them twice.
+            if (in.statusMark == 0 || in.statusMark == 2) {
+                if (!b.stats().SalvaStatus())
+                    log::warning(b.stats().lastError());
+                b.stats().closeSegment();
+            }
             const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
