@@ -111,25 +111,40 @@ bool Companion::StartaAcessibilidade()
     return ok;
 }
 
+Companion::~Companion() = default;
+
 bool Companion::EnviarComandoTCP(const QString &command)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port_));
-    bool ok = socket.waitForConnected(3000);
-    if (ok) {
-        socket.write(command.toUtf8() + "\r\n");
-        ok = socket.waitForBytesWritten(3000);
+    // One connection serves every command: opening one through the forward costs more than the
+    // line itself. A connection the far side has closed is replaced once.
+    const QByteArray line = command.toUtf8() + "\r\n";
+    bool ok = false;
+    for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+        if (socket_) {
+            // The service never answers: anything readable is the end of the connection.
+            socket_->waitForReadyRead(0);
+            socket_->readAll();
+        }
+        if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
+            socket_ = std::make_unique<QTcpSocket>();
+            socket_->connectToHost(QStringLiteral("127.0.0.1"), quint16(port_));
+            if (!socket_->waitForConnected(3000))
+                break;
+        }
+        socket_->write(line);
+        ok = socket_->waitForBytesWritten(3000);
+        if (!ok)
+            lastError_ = socket_->errorString();
     }
     if (!ok) {
-        lastError_ = socket.errorString();
+        if (socket_)
+            lastError_ = socket_->errorString();
+        socket_.reset();
         DeviceEvents::of(events_).reportError(QStringLiteral("companion-send"),
                                              QStringLiteral("Erro ao enviar comando: ") + lastError_);
         return false;
     }
     Delay(100);
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
     lastError_.clear();
     return true;
 }

@@ -5,6 +5,9 @@
 #include "device/adb.h"
 
 #include <QString>
+#include <memory>
+
+class QTcpSocket;
 
 namespace qv {
 
@@ -22,6 +25,9 @@ public:
     // port: PortaVedirEvedudi (TCP port on both sides of the forward).
     // Status texts and problems go to `events` (nullptr: the process's channel).
     Companion(Adb adb, int port, DeviceEvents *events = nullptr);
+    ~Companion();
+    Companion(const Companion &) = delete;
+    Companion &operator=(const Companion &) = delete;
 
     // Installs the app when missing or outdated, sends it its port, switches the service on and
     // forwards the port. Empty text when all went well, else what went wrong (also logged).
@@ -43,6 +49,7 @@ private:
     int port_;
     DeviceEvents *events_ = nullptr;
     QString lastError_;
+    std::unique_ptr<QTcpSocket> socket_; // the forwarded connection, kept open across commands
 };
 
 } // namespace qv

@@ -16,6 +16,8 @@
 #include "core/log.h"
 #include "core/translations.h"
 #include "engine/watchdog.h"
+#include "device/link.h"
+#include "device/socketcontroller.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -83,6 +85,18 @@ void Bot::setSession(const Tdm &session)
     journal_.reset(); // the next use opens the new profile's file
     const Adb adb(session.Porta, session.Dispositivo);
     controller_.setAdb(adb);
+    // The socket link lives beside the process controller, which it falls back on.
+    auto *link = findChild<SocketLink *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!link) {
+        link = new SocketLink(controller_, this);
+        link->controller.setTimeoutCounter(&state_.ContadorPNG);
+        link->controller.setEvents(&events_);
+    }
+    link->controller.setAdb(adb);
+    // The configured link, unless a test put its own controller in.
+    if (controllerInUse_ == &controller_ || controllerInUse_ == &link->controller)
+        setController(configuredDeviceLink() == DeviceLink::Socket ? static_cast<Controller *>(&link->controller)
+                                                                   : &controller_);
     vision_.setDeviceFileName(session.DispositivoFile);
     GameOptions o = game_.options();
     o.instancia = session.Instancia;

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 
 #include "device/controller.h"
+#include "device/adb/rawpicture.h"
+#include "device/socketcontroller.h"
 #include "core/clock.h"
 #include "core/datadir.h"
 #include "core/runstate.h"
@@ -75,7 +77,10 @@ void Vision::CapturarTelaADB()
             why = say("o dispositivo não respondeu a tempo", "the device did not answer in time");
         } else {
             QString decodeError;
-            QImage img = decodeScreenshot(r.picture, &decodeError);
+            // The socket link sends raw pixel rows unless it had to ask for PNG.
+            const auto *socket = dynamic_cast<const SocketController *>(controller_);
+            QImage img = socket && socket->lastCaptureRaw() ? rawpicture::toImage(r.picture, &decodeError)
+                                                            : decodeScreenshot(r.picture, &decodeError);
             if (!img.isNull()) {
                 ImagemBS = std::move(img);
                 Q_EMIT captured(ImagemBS, int(roundTrip.elapsed()));

@@ -38,6 +38,7 @@ public:
     bool start(const QByteArray &scenarioJson, double timeScale = 0.01, QString *error = nullptr);
     QString serial() const { return QStringLiteral("127.0.0.1:%1").arg(simPort_); }
     quint16 simPort() const { return simPort_; }
+    quint16 adbPort() const { return adbPort_; }
     QString dir() const { return dir_.path(); }
     QString templatesDir() const { return dir_.filePath(QStringLiteral("img")); }
     QString scenarioPath() const { return dir_.filePath(QStringLiteral("scenario.json")); }

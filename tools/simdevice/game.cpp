@@ -78,6 +78,7 @@ void Game::invalidate()
 {
     dirty_ = true;
     png_.clear();
+    raw_.clear();
 }
 
 void Game::enter(const QString &name, qint64 at)
@@ -188,6 +189,7 @@ void Game::closeGame(qint64 at)
     frozenUntil_ = -1;
     frozenImage_ = QImage();
     frozenPng_.clear();
+    frozenRaw_.clear();
     for (OverlayState &o : overlays_)
         o.pending = false;
     if (activeOverlay_ >= 0)
@@ -210,6 +212,7 @@ void Game::fireFault(int index, qint64 at)
         if (!isFrozen()) {
             frozenImage_ = image();
             frozenPng_.clear();
+            frozenRaw_.clear();
             frozenSince_ = at;
         }
         frozenUntil_ = f.ms > 0 ? at + f.ms : kForever;
@@ -239,6 +242,7 @@ void Game::update()
             frozenUntil_ = -1;
             frozenImage_ = QImage();
             frozenPng_.clear();
+            frozenRaw_.clear();
             // Time stood still for the game while it was frozen.
             enteredAt_ += at - qMax(frozenSince_, enteredAt_);
             invalidate();
@@ -333,6 +337,7 @@ QImage Game::image()
         image_ = renderer_.render(*current(), shown, counters_);
         dirty_ = false;
         png_.clear();
+        raw_.clear();
     }
     return image_;
 }
@@ -346,6 +351,15 @@ QByteArray Game::png()
         img.convertToFormat(QImage::Format_RGB888).save(&buf, "PNG", 1);
     }
     return png_;
+}
+
+QByteArray Game::raw()
+{
+    // Kept like the PNG: a picture is converted once, however often it is asked for.
+    const QImage img = image();
+    if (raw_.isEmpty())
+        raw_ = rawScreencap(img);
+    return raw_;
 }
 
 QByteArray Game::rawScreencap(const QImage &img)
@@ -385,7 +399,7 @@ QByteArray Game::screencap(bool asPng)
             for (char &c : out)
                 c = char(garbage_.bounded(256));
         } else {
-            const QByteArray whole = asPng ? png() : rawScreencap(image());
+            const QByteArray whole = asPng ? png() : raw();
             out = whole.left(whole.size() / 2);
         }
         if (--cf.remaining <= 0)
@@ -393,8 +407,11 @@ QByteArray Game::screencap(bool asPng)
         return out;
     }
     if (isFrozen()) {
-        if (!asPng)
-            return rawScreencap(frozenImage_);
+        if (!asPng) {
+            if (frozenRaw_.isEmpty())
+                frozenRaw_ = rawScreencap(frozenImage_);
+            return frozenRaw_;
+        }
         if (frozenPng_.isEmpty()) {
             QBuffer buf(&frozenPng_);
             buf.open(QIODevice::WriteOnly);
@@ -402,7 +419,7 @@ QByteArray Game::screencap(bool asPng)
         }
         return frozenPng_;
     }
-    return asPng ? png() : rawScreencap(image());
+    return asPng ? png() : raw();
 }
 
 bool Game::tapAreas(const QList<TapArea> &areas, int x, int y, QString *target, qint64 at)

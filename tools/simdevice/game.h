@@ -40,6 +40,7 @@ public:
     // What the screen shows now, as the device would render it (no faults applied).
     QImage image();
     QByteArray png();
+    QByteArray raw();
     // One screencap call: counts towards faults and may answer garbage, a cut PNG or an error text.
     QByteArray screencap(bool asPng);
     static QByteArray rawScreencap(const QImage &img);
@@ -105,13 +106,13 @@ private:
     qint64 frozenUntil_ = -1; // -1: not frozen
     qint64 frozenSince_ = 0;
     QImage frozenImage_;
-    QByteArray frozenPng_;
+    QByteArray frozenPng_, frozenRaw_;
     int screencaps_ = 0;
     QRandomGenerator garbage_{20240611};
 
     bool dirty_ = true;
     QImage image_;
-    QByteArray png_;
+    QByteArray png_, raw_;
     bool updating_ = false;
 };
 

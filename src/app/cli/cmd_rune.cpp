@@ -59,6 +59,35 @@ int loadRows(const Options &o, QList<qv::runefilter::FilterRow> &rows)
     return 1;
 }
 
+// "-" in place of the descriptor: one descriptor a line from standard input, one verdict a line
+// out (a bad line gets an "error: ..." line in its place, so answers stay beside their questions).
+int judgeStream(const Options &o)
+{
+    QList<qv::runefilter::FilterRow> rows;
+    if (const int status = loadRows(o, rows))
+        return status;
+    QTextStream in(stdin);
+    int bad = 0;
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString descriptor = line.trimmed();
+        QString error;
+        if (descriptor.isEmpty())
+            error = QStringLiteral("empty line, no rune descriptor");
+        else if (!qv::RuneDescriptor::parse(descriptor, &error))
+            error = QStringLiteral("malformed rune descriptor \"%1\": %2").arg(descriptor, error);
+        if (!error.isEmpty()) {
+            ++bad;
+            qv::cli::out() << "error: " << error << Qt::endl;
+            continue;
+        }
+        qv::cli::out() << qv::verdictLine(qv::judgeDrop(descriptor, rows, o.worldBoss)) << Qt::endl;
+    }
+    if (bad)
+        qv::cli::err() << "rune judge: " << bad << " line(s) could not be judged" << Qt::endl;
+    return bad ? 1 : 0;
+}
+
 int judgeOrExplain(const QStringList &args, bool explain)
 {
     Options o;
@@ -67,6 +96,8 @@ int judgeOrExplain(const QStringList &args, bool explain)
         qv::cli::err() << "rune " << (explain ? "explain" : "judge") << ": " << error << Qt::endl;
         return 2;
     }
+    if (!explain && o.descriptor == QLatin1String("-"))
+        return judgeStream(o);
     if (!qv::RuneDescriptor::parse(o.descriptor, &error)) {
         qv::cli::err() << "malformed rune descriptor \"" << o.descriptor << "\": " << error << Qt::endl;
         return 2;
@@ -97,7 +128,7 @@ int runRune(const QStringList &args)
         qv::cli::out() << qv::CalculaEficiencia(args.mid(1)) << Qt::endl;
         return 0;
     }
-    qv::cli::err() << "usage: quorvantix-cli rune judge --db FILTER.db [--world-boss] DESCRIPTOR\n"
+    qv::cli::err() << "usage: quorvantix-cli rune judge --db FILTER.db [--world-boss] DESCRIPTOR|-\n"
                       "       quorvantix-cli rune efficiency TEXT...\n"
                       "       quorvantix-cli rune explain --db FILTER.db [--world-boss] DESCRIPTOR"
                    << Qt::endl;
@@ -105,7 +136,7 @@ int runRune(const QStringList &args)
 }
 
 const bool registered = qv::cli::add(
-    {"rune", "judge --db FILTER.db [--world-boss] DESCRIPTOR | efficiency TEXT... | explain --db FILTER.db DESCRIPTOR",
+    {"rune", "judge --db FILTER.db [--world-boss] DESCRIPTOR|- | efficiency TEXT... | explain --db FILTER.db DESCRIPTOR",
      runRune});
 
 } // namespace

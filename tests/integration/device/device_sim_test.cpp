@@ -157,4 +157,8 @@ TEST_F(DeviceOnSim, ClickServiceOverTheForwardedPort)
     EXPECT_TRUE(waitTrace([](const QJsonObject &o) {
         return o["event"] == "tap" && o["x"] == 710 && o["y"] == 675 && o["target"] == "battle";
     }));
+    // The same connection carries the next commands.
+    EXPECT_TRUE(companion.EnviarComandoTCP("tap 50 50"));
+    EXPECT_TRUE(companion.EnviarComandoTCP("tap 711 676"));
+    EXPECT_TRUE(waitTrace([](const QJsonObject &o) { return o["event"] == "tap" && o["x"] == 711 && o["y"] == 676; }));
 }

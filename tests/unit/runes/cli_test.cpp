@@ -52,6 +52,38 @@ TEST_F(FilterFiles, CommandLineJudgeEfficiencyExplain)
     EXPECT_TRUE(explain.out.endsWith("sell\n"));
 }
 
+// "-": descriptors from standard input, one verdict a line; a bad line answers with an error line
+// in its place so the answers stay beside their questions.
+TEST_F(FilterFiles, CommandLineJudgesDescriptorsFromStandardInput)
+{
+    const QString db = file("bulkFiltro.db");
+    ASSERT_TRUE(qv::runefilter::createDatabase(db, ""));
+    addFilter(db, {{"Nome", "speed"}, {"Tipo11", 1}, {"Raridade3", 1}, {"Slot2", 1}, {"Star6", 1}, {"Main01", 1}});
+    auto judge = [&](const QByteArray &input) {
+        QProcess p;
+        p.start(QString(QV_BIN_DIR) + "/quorvantix-cli", {"--data-dir", dir.path(), "rune", "judge", "--db", db, "-"});
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        return CliRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const CliRun good = judge("Tipo11Raridade3Slot2Star6Main01Sub1504\nTipo11Raridade2Slot2Star6Main01\n"
+                              "Tipo11RaridadeXSlot2Star6Main01");
+    EXPECT_EQ(good.status, 0) << good.err.toStdString();
+    EXPECT_EQ(good.out, "keep speed\nsell\nkeep\n");
+
+    const CliRun mixed = judge("Tipo11Raridade2Slot2Star6Main01\nTipo11Raridade3SlotStar6Main01\n\n"
+                               "Tipo11Raridade3Slot2Star6Main01Sub1504\n");
+    EXPECT_EQ(mixed.status, 1);
+    const QStringList lines = mixed.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << mixed.out.toStdString();
+    EXPECT_EQ(lines[0], "sell");
+    EXPECT_TRUE(lines[1].startsWith("error: malformed rune descriptor")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("error: empty line"));
+    EXPECT_EQ(lines[3], "keep speed");
+    EXPECT_FALSE(mixed.err.isEmpty());
+}
+
 // A foreign database's filter names reach the terminal escaped: no escape sequence runs, no line
 // break splits the verdict.
 TEST_F(FilterFiles, CommandLinePrintsFilterNamesEscaped)
