@@ -384,6 +384,11 @@ const QList<ScreenRule> &homeWalkCloseRules()
          {tapFound()}},
         {"RiftCloseRepeat", {S("RiftCloseRepeat.bmp", 20, 1120, 46, 1148, 74)}, {tapFound()}},
         {"RiftNoNewSession, again", {noNewSession}, {tapFound()}},
+        // The raid room's close button (below) asks "leave the room?", and
+        // a walk that never answered it stayed in the room until the game was restarted (the raid
+        // whose refills were used up never reached "When finish"). The question the raid's own
+        // idle exit answers, searched the same way.
+        {"Rift-ScreenCloseYes", {W("Rift-ScreenCloseYes.bmp")}, {tapFound()}},
     };
     return t;
 }

@@ -77,8 +77,6 @@ Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, 
 // taken, and the run ends at "When finish" with the allowance used up.
 TEST(RiftRaidRun, FightsUntilTheAllowanceIsUsedAndAgreesWithThePhone)
 {
-    GTEST_SKIP() << "The raid does not end once its refills are used up: it visits the shop, leaves it and "
-                    "waits in the room until the no-progress guard restarts the game. Off until that is mended.";
     const Outcome o = runRaid({}, 1);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
@@ -101,12 +99,10 @@ TEST(RiftRaidRun, FightsUntilTheAllowanceIsUsedAndAgreesWithThePhone)
 // left and a new one created.
 TEST(RiftRaidRun, ALostFightIsADefeatAndANewRoomIsMade)
 {
-    GTEST_SKIP() << "The raid does not end once its refills are used up: it visits the shop, leaves it and "
-                    "waits in the room until the no-progress guard restarts the game. Off until that is mended.";
     const Outcome o = runRaid({{"raid_defeats_left", 1}}, 0);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.reason, "finished");
-    EXPECT_EQ(lastCounter(o.trace, "losses"), 1);
+    EXPECT_EQ(lastCounter(o.trace, "losses"), 1) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.defeats, 1);
     EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
     EXPECT_EQ(o.summary.victories + o.summary.defeats, lastCounter(o.trace, "battles"));
