@@ -134,6 +134,23 @@ TEST(RiftRaidRun, APartnerWhoNeverComesLeavesTheRoomAfterTheIdleMinutes)
     EXPECT_GE(lastCounter(o.trace, "raid_rooms"), 2) << "a new room after the idle exit";
 }
 
+// "Manage skill leader" with "Def" and "HP" wanted while another player's team in the room already
+// leads with "Def": the player's team (leading with "Atk") switches once, to "HP", through its skill
+// choice; the fights go on as usual.
+TEST(RiftRaidRun, TheOwnTeamTakesAWantedLeaderSkillNoOtherTeamHas)
+{
+    const Outcome o = runRaid({{"raid_partner_leader", 2}}, 0, 150,
+                              {"--set", "chkManageSkill=1", "--set", "Leader1=0", "--set", "Leader2=1", "--set",
+                               "Leader3=0", "--set", "Leader4=0", "--set", "Leader5=0", "--set", "Leader6=1"});
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "raid_leader1"), 6) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "raid_leader_changes"), 1) << "one switch, none once the skill is in place";
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_skill_open")), 0) << "the skill choice is closed again";
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+}
+
 namespace {
 
 // An engine on the raid page of the demo phone, for the runs that need what the command line does
