@@ -167,6 +167,15 @@ struct RaidInProcess {
         run.bot->setActivePage(qv::Tab::RiftRaid);
         return true;
     }
+    // A private room that invites the listed names.
+    void inviting(const QStringList &names)
+    {
+        qv::Settings &s = run.bot->settings();
+        s.setChecked(qv::Ctl::rPrivado, true);
+        s.setChecked(qv::Ctl::rPublico, false);
+        s.setIndex(qv::Ctl::radioModo, 1);
+        s.setInviteNames(names);
+    }
     QStringList typed() const
     {
         QStringList out;
@@ -189,11 +198,7 @@ TEST(RiftRaidRun, APrivateRoomInvitesTheListedNamesAndFightsWithThem)
     RaidInProcess r;
     QString error;
     ASSERT_TRUE(r.start({{"raid_private", 1}}, 0, &error)) << qPrintable(error);
-    qv::Settings &s = r.run.bot->settings();
-    s.setChecked(qv::Ctl::rPrivado, true);
-    s.setChecked(qv::Ctl::rPublico, false);
-    s.setIndex(qv::Ctl::radioModo, 1);
-    s.setInviteNames({"Ally", "Bo Rin"});
+    r.inviting({"Ally", "Bo Rin"});
     r.run.bot->start();
     ASSERT_TRUE(r.run.waitFinished(400000)) << qPrintable(r.run.tail());
 
@@ -220,12 +225,8 @@ TEST(RiftRaidRun, AnInvitedFriendWhoNeverAnswersLeavesTheRoomAfterTheIdleMinutes
     RaidInProcess r;
     QString error;
     ASSERT_TRUE(r.start({{"raid_private", 1}, {"raid_invite_never", 1}}, 3, &error)) << qPrintable(error);
-    qv::Settings &s = r.run.bot->settings();
-    s.setChecked(qv::Ctl::rPrivado, true);
-    s.setChecked(qv::Ctl::rPublico, false);
-    s.setIndex(qv::Ctl::radioModo, 1);
-    s.setIndex(qv::Ctl::cbOciosidade, 0);
-    s.setInviteNames({"Ally", "Ghost"});
+    r.inviting({"Ally", "Ghost"});
+    r.run.bot->settings().setIndex(qv::Ctl::cbOciosidade, 0);
     r.run.bot->start();
     const bool secondRoom = r.run.sim.waitTrace(
         [](const QJsonObject &o) { return o["event"] == "counter" && o["name"] == "raid_rooms" && o["value"].toInt() >= 2; },
