@@ -1,8 +1,8 @@
 // Headless rift raids on the demo phone through the real adb: rooms created, fights won and lost,
-// the grind reward taken, the refill within the allowance, a room whose partners never come, a
-// private room inviting the listed names, the party's repeat battle with its result list, and
-// "Disable extra tasks" holding back the magic shop and arena clocks; the run's summary agrees
-// with the phone's counters.
+// the grind reward taken, the refill within the allowance, a room whose partners never come, the
+// player's team taking a leader skill no other team has, a private room inviting the listed names,
+// the party's repeat battle with its result list, and "Disable extra tasks" holding back the magic
+// shop and arena clocks; the run's summary agrees with the phone's counters.
 #include "support/demoscenario.h"
 #include "support/enginesim.h"
 #include "support/sidejobsim.h"
