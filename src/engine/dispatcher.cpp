@@ -5,11 +5,13 @@
 #include "engine/framework.h"
 #include "engine/bot.h"
 #include "engine/rulehooks.h"
+#include "engine/runcontrol.h"
 #include "settings/taskrepository.h"
 #include "core/runstate.h"
 #include "settings/tdm.h"
 #include "core/log.h"
 
+#include <QScopeGuard>
 #include <map>
 
 
@@ -194,6 +196,9 @@ void Dispatcher::ProcessarTarefas()
         rs.AfterFreeze = false;
     Timers &t = b.timers();
     const QString minutes = QStringLiteral("tmCalculaMinutos");
+    const QString outerStarting = startingPathTimer_;
+    startingPathTimer_ = plan.pathTimer.isEmpty() ? outerStarting : plan.pathTimer;
+    const auto restore = qScopeGuard([this, outerStarting] { startingPathTimer_ = outerStarting; });
 
     for (DispatchStep step : plan.steps) {
         if (rs.Stoped && step != DispatchStep::ActionStop && step != DispatchStep::NoTasksLeft)
@@ -245,13 +250,17 @@ void Dispatcher::ProcessarTarefas()
             for (const auto &[name, use] : ActivityRegistry::timerUses())
                 if (t.isEnabled(name))
                     return;
-            // The last activity's counts go to the day's status file, as they would before a next
-            // task; the segment is closed so a run that stands by and goes on never writes them twice.
-            if (in.statusMark == 0 || in.statusMark == 2) {
-                if (!b.stats().SalvaStatus())
-                    log::warning(b.stats().lastError());
-                b.stats().closeSegment();
-            }
+            // The same for a dispatch nested in one that is starting an activity but has not yet
+            // enabled its timer (it already took the saved page, so this one sees none).
+            if (!startingPathTimer_.isEmpty())
+                return;
+            // The run is over: the last activity's counts go to the day's status file, as they
+            // would before a next task. A run that stands by goes on after its rest, and the
+            // dispatch that resumes it writes them then (once).
+            const bool standsBy = b.settings().index(Ctl::rgFinish) == int(FinishChoice::StandBy)
+                                  && b.activePage() != Tab::Reroll;
+            if ((in.statusMark == 0 || in.statusMark == 2) && !standsBy && !b.stats().SalvaStatus())
+                log::warning(b.stats().lastError());
             const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);

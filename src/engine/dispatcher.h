@@ -84,6 +84,9 @@ public:
 
 private:
     Bot &bot_;
+    // The path timer a running dispatch is about to enable (its steps tap, and a tap lets the
+    // watchdog dispatch again inside it); empty when no dispatch is starting an activity.
+    QString startingPathTimer_;
 };
 
 } // namespace qv

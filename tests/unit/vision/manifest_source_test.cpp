@@ -9,9 +9,11 @@
 
 namespace {
 
-// Names in code that are not templates: the "no picture yet" marker and the crop the developer
-// tools save.
-const QStringList kNotTemplates{QStringLiteral("SemImagem.bmp"), QStringLiteral("parte.bmp")};
+// Names in code that are not templates: the "no picture yet" marker, the crop the developer
+// tools save, the screenshots the capture tools record and the file filters they list folders by.
+const QStringList kNotTemplates{QStringLiteral("SemImagem.bmp"), QStringLiteral("parte.bmp"),
+                                QStringLiteral("screen-%1.png"),  QStringLiteral("screen-NNNN.png"),
+                                QStringLiteral("*.png"),          QStringLiteral("*.bmp")};
 
 TEST(Manifest, ListsEveryPictureTheCodeSearchesFor)
 {

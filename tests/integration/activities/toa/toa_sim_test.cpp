@@ -50,8 +50,6 @@ struct ToaRun {
 
 TEST(ToaSim, ClimbsFromTheGivenFloorToTheLastWithAutoPlayCountingEachFloorOnce)
 {
-    GTEST_SKIP() << "On the loaded test machine a run launched from the home screen often ends 'finished' at once (no floor "
-                    "played): a dispatch nested in the start's taps, not fully mended yet.";
     ToaRun r;
     ASSERT_TRUE(run({{"toa_floor", 97}}, {}, &r));
     EXPECT_EQ(lastCounter(r.trace, "toa_cleared"), 4);
@@ -63,8 +61,6 @@ TEST(ToaSim, ClimbsFromTheGivenFloorToTheLastWithAutoPlayCountingEachFloorOnce)
 
 TEST(ToaSim, ALostFloorIsRetriedWithTheNextPreparedTeam)
 {
-    GTEST_SKIP() << "On the loaded test machine a run launched from the home screen often ends 'finished' at once (no floor "
-                    "played): a dispatch nested in the start's taps, not fully mended yet.";
     ToaRun r;
     ASSERT_TRUE(run({{"toa_floor", 98}, {"toa_defeats_left", 1}},
                     {"--set", "chkUseTeams=1", "--set", "chkTOAAutoplay=0"}, &r));
@@ -99,8 +95,6 @@ class ToaBossJump : public ::testing::TestWithParam<BossJumpCase> {};
 
 TEST_P(ToaBossJump, TheBossButtonIsFollowedOnlyWhenTicked)
 {
-    GTEST_SKIP() << "On the loaded test machine a run launched from the home screen often ends 'finished' at once (no floor "
-                    "played): a dispatch nested in the start's taps, not fully mended yet.";
     const BossJumpCase &c = GetParam();
     ToaRun r;
     ASSERT_TRUE(run({{"toa_floor", 97}, {"toa_boss_button", 1}},
