@@ -55,13 +55,9 @@ struct FaultCase {
     const char *name;
     const char *faults; // JSON array added to the demo's faults
     Outside outside = Outside::None;
-    // A row written but not yet seen passing on the farm: kept in the table, skipped with why.
-    const char *notYetRun = nullptr;
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
-
-constexpr const char *kNotYetRun = "written, not yet seen passing on the farm";
 
 // One bad screenshot (garbage, cut short or an error text) on each screen of a battle, and a long
 // burst of them on the out-of-energy dialog.
@@ -79,16 +75,16 @@ const FaultCase kCases[] = {
     {"freeze_on_battle_until_restart", R"([{"kind":"freeze","on_enter":"battle"}])"},
     {"freeze_on_drop_until_restart", R"([{"kind":"freeze","on_enter":"drop-rare"}])"},
     // A sale question frozen for 20 game-seconds: the sale is counted once the game took it.
-    {"freeze_on_sale", R"([{"kind":"freeze","on_enter":"sell-confirm","ms":20000}])", Outside::None, kNotYetRun},
+    {"freeze_on_sale", R"([{"kind":"freeze","on_enter":"sell-confirm","ms":20000}])", Outside::None},
     // Every adb connection cut, once as a battle begins and once on a drop with new connections
     // refused for 15 game-seconds.
-    {"connections_dropped_on_battle", R"([{"kind":"drop","on_enter":"battle"}])", Outside::None, kNotYetRun},
-    {"connections_dropped_and_refused_on_drop", R"([{"kind":"drop","on_enter":"drop-legend","ms":15000}])", Outside::None, kNotYetRun},
+    {"connections_dropped_on_battle", R"([{"kind":"drop","on_enter":"battle"}])", Outside::None},
+    {"connections_dropped_and_refused_on_drop", R"([{"kind":"drop","on_enter":"drop-legend","ms":15000}])", Outside::None},
     // From outside: the phone powered off (`reboot -p`) while a drop is frozen on screen, so
     // the game's counts cannot move between the moment chosen and the reboot (a win shown but not
     // yet seen would be a race, not a fault); the adb server killed once the second battle is on.
-    {"reboot_power_off_on_frozen_drop", R"([{"kind":"freeze","on_enter":"drop-rare"}])", Outside::Reboot, kNotYetRun},
-    {"adb_server_killed", "[]", Outside::KillAdbServer, kNotYetRun},
+    {"reboot_power_off_on_frozen_drop", R"([{"kind":"freeze","on_enter":"drop-rare"}])", Outside::Reboot},
+    {"adb_server_killed", "[]", Outside::KillAdbServer},
 };
 
 struct Summary {
@@ -126,8 +122,6 @@ class FaultTable : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(FaultTable, SummaryAgreesWithTheGameAndTheRunFinishes)
 {
     const FaultCase &c = GetParam();
-    if (c.notYetRun)
-        GTEST_SKIP() << c.notYetRun;
     const QJsonArray faults = QJsonDocument::fromJson(c.faults).array();
     const QByteArray json = demoWithFaults(faults);
     ASSERT_FALSE(json.isEmpty());
