@@ -14,9 +14,10 @@
 #include "settings/tdm.h"
 
 #include <QHash>
-#include <QScopeGuard>
 
 namespace qv {
+
+using namespace kit;
 
 using namespace expfarm::assets;
 
@@ -52,8 +53,6 @@ QString gradeMark(int grade, int colour)
 {
     return QStringLiteral("Exp-%1Star%2.bmp").arg(grade).arg(QLatin1String(kStarColours[colour]));
 }
-
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
 
 QRect corners(int x1, int y1, int x2, int y2) { return searchRect(x1, y1, x2, y2); }
 
@@ -642,10 +641,9 @@ void Exp::runStep(Bot &bot)
 {
     // The line-up work waits with the event loop running; a second step inside the first would
     // count the same battle twice.
-    if (inStep_)
+    const kit::ReentryGuard once(inStep_);
+    if (!once)
         return;
-    inStep_ = true;
-    const auto done = qScopeGuard([this] { inStep_ = false; });
     bot.timers().disable(kChestTimer);
     if (!beginStep(bot, kRunTimer, StepRole::Run, 69, bot.settings().currentItem(Ctl::cbExp)))
         return;

@@ -15,25 +15,15 @@
 #include "settings/settings.h"
 
 #include <QMap>
-#include <QScopeGuard>
 #include <QSet>
 
 namespace qv {
 
+using namespace kit;
+
 using namespace riftraid::assets;
 
 namespace {
-bool hit(const QPoint &p) { return p.x() > 0 && p.y() > 0; }
-
-QPoint findFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
-{
-    for (const TemplateSearch &s : searches) {
-        const QPoint p = bot.find(s);
-        if (hit(p))
-            return p;
-    }
-    return {};
-}
 
 bool tapFirst(Bot &bot, std::initializer_list<TemplateSearch> searches)
 {
@@ -499,10 +489,9 @@ void RiftRaid::chestAgain(Bot &bot)
 
 void RiftRaid::pathStep(Bot &bot)
 {
-    if (inStep_)
+    const kit::ReentryGuard once(inStep_);
+    if (!once)
         return;
-    inStep_ = true;
-    const auto done = qScopeGuard([this] { inStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kPathTimer, StepRole::Path, 59))
         return;
@@ -598,10 +587,9 @@ void RiftRaid::pathStep(Bot &bot)
 
 void RiftRaid::runStep(Bot &bot)
 {
-    if (inStep_)
+    const kit::ReentryGuard once(inStep_);
+    if (!once)
         return;
-    inStep_ = true;
-    const auto done = qScopeGuard([this] { inStep_ = false; });
     RunState &rs = bot.state();
     bot.timers().disable(kChestTimer);
     if (!beginStep(bot, kRunTimer, StepRole::Run, 71))
@@ -954,10 +942,9 @@ void RiftRaid::inviteNames(Bot &bot)
 
 void RiftRaid::chestStep(Bot &bot)
 {
-    if (inStep_)
+    const kit::ReentryGuard once(inStep_);
+    if (!once)
         return;
-    inStep_ = true;
-    const auto done = qScopeGuard([this] { inStep_ = false; });
     RunState &rs = bot.state();
     if (!beginStep(bot, kChestTimer, StepRole::Chest, 67))
         return;

@@ -11,7 +11,6 @@
 #include "settings/settings.h"
 #include "settings/tdm.h"
 
-#include <QScopeGuard>
 
 namespace qv {
 
@@ -200,10 +199,9 @@ void Toa::runStep(Bot &bot)
 {
     // A team change waits with the event loop running; the watchdog may enable this timer again
     // meanwhile, and a second step inside the first would start or count the same floor twice.
-    if (inRunStep_)
+    const kit::ReentryGuard once(inRunStep_);
+    if (!once)
         return;
-    inRunStep_ = true;
-    const auto done = qScopeGuard([this] { inRunStep_ = false; });
     RunState &rs = bot.state();
     Settings &s = bot.settings();
     if (!beginStep(bot, kRunTimer, StepRole::Run, 72))
