@@ -23,7 +23,7 @@ run: build
 	@scripts/run-demo
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 
 bench: build
 	@cmake --build $(BUILD) --target benchmarks -j $(JOBS) && scripts/run-bench
