@@ -6,13 +6,12 @@
 //   cmake --build build --target bench_adblink && build/bench/bench_adblink [--farm]
 // --farm also runs the headless demo farm at time scale 0.05 on each path and compares wall times.
 #include "core/datadir.h"
-#include "device/adb/rawpicture.h"
 #include "device/adbcontroller.h"
 #include "device/adbrunner.h"
 #include "device/socketcontroller.h"
 #include "vision/capture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -121,7 +120,7 @@ double farm(const QString &bin, const QString &link, QString *summary)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const bool withFarm = app.arguments().contains("--farm");
     const QString bin = QDir::currentPath() + "/build/bin";
     if (QStandardPaths::findExecutable("adb").isEmpty() || !QFile::exists(bin + "/quorvantix-simdevice")) {
@@ -162,11 +161,9 @@ int main(int argc, char **argv)
     SocketController socket(fallback);
     socket.setAdb(adb);
 
-    auto shot = [&socket](Controller &c) {
-        return [&c, &socket] {
-            const CaptureData d = c.screencap(kCaptureTimeoutMs);
-            const bool raw = &c == &socket && socket.lastCaptureRaw();
-            if ((raw ? rawpicture::toImage(d.picture) : decodeScreenshot(d.picture)).isNull())
+    auto shot = [](Controller &c) {
+        return [&c] {
+            if (decodeCapture(c.screencap(kCaptureTimeoutMs)).isNull())
                 std::printf("capture failed\n");
         };
     };

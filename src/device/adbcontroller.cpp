@@ -18,6 +18,8 @@ CaptureData AdbController::screencap(int timeoutMs)
     clock.start();
     const AdbResult r = adb_.run({QStringLiteral("exec-out"), QStringLiteral("screencap"), QStringLiteral("-p")}, timeoutMs);
     measured(clock.elapsed(), r.started && !r.timedOut);
+    if (r.started && !r.timedOut)
+        measuredTrip(RoundTrip::Capture, clock.elapsed());
     CaptureData d;
     d.started = r.started;
     d.timedOut = r.timedOut;
@@ -27,23 +29,25 @@ CaptureData AdbController::screencap(int timeoutMs)
     return d;
 }
 
-bool AdbController::waitedShell(const QStringList &argv)
+bool AdbController::waitedShell(const QStringList &argv, bool input)
 {
     QElapsedTimer clock;
     clock.start();
     const AdbResult r = adb_.shell(argv, waitingRunnerTimeoutMs());
     measured(clock.elapsed(), r.started && !r.timedOut);
+    if (input && r.started && !r.timedOut)
+        measuredTrip(RoundTrip::Input, clock.elapsed());
     return acceptWaited(r, QStringList{QStringLiteral("shell")} + argv, timeouts_, events_);
 }
 
-bool AdbController::tap(int x, int y) { return waitedShell({kInput, QStringLiteral("tap"), num(x), num(y)}); }
+bool AdbController::tap(int x, int y) { return waitedShell({kInput, QStringLiteral("tap"), num(x), num(y)}, true); }
 
 bool AdbController::swipe(int x1, int y1, int x2, int y2, int durationMs)
 {
-    return waitedShell({kInput, QStringLiteral("swipe"), num(x1), num(y1), num(x2), num(y2), num(durationMs)});
+    return waitedShell({kInput, QStringLiteral("swipe"), num(x1), num(y1), num(x2), num(y2), num(durationMs)}, true);
 }
 
-bool AdbController::key(int keyCode) { return waitedShell({kInput, QStringLiteral("keyevent"), num(keyCode)}); }
+bool AdbController::key(int keyCode) { return waitedShell({kInput, QStringLiteral("keyevent"), num(keyCode)}, true); }
 
 bool AdbController::keyRepeat(int keyCode, int times)
 {
@@ -60,6 +64,8 @@ bool AdbController::keyRepeat(int keyCode, int times)
         clock.start();
         const AdbResult r = adb_.run(args, waitingRunnerTimeoutMs());
         measured(clock.elapsed(), r.started && !r.timedOut);
+        if (r.started && !r.timedOut)
+            measuredTrip(RoundTrip::Input, clock.elapsed());
         ok = acceptWaited(r, args, timeouts_, events_) && ok;
         times -= n;
     }

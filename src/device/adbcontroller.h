@@ -21,6 +21,7 @@ public:
     void setEvents(DeviceEvents *events) { events_ = events; }
 
     QString serial() const override { return adb_.serial(); }
+    QString linkName() const override { return QStringLiteral("process"); }
     CaptureData screencap(int timeoutMs) override;
     bool tap(int x, int y) override;
     bool swipe(int x1, int y1, int x2, int y2, int durationMs) override;
@@ -33,7 +34,7 @@ public:
     void reconnect() override;
 
 private:
-    bool waitedShell(const QStringList &argv);
+    bool waitedShell(const QStringList &argv, bool input = false);
 
     Adb adb_;
     int *timeouts_ = nullptr;

@@ -7,13 +7,18 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace qv {
 
 // How the bytes of a screenshot are laid out.
 enum class PictureEncoding {
     Png, // one complete PNG stream (`screencap -p`)
+    Raw, // `screencap` without -p: a small header, then the pixel rows
 };
+
+// The round trips a link keeps medians of.
+enum class RoundTrip { Capture, Input };
 
 // What a screenshot request brought back.
 struct CaptureData {
@@ -54,9 +59,15 @@ public:
     // Restarts the link and attaches the device again (after a failed screenshot).
     virtual void reconnect() = 0;
 
+    // How commands travel right now ("process", "socket", ...), for the status bar and the log.
+    virtual QString linkName() const = 0;
+
     LinkState linkState() const { return state_; }
     // Moving average of the last commands' durations, in milliseconds; 0 before the first.
     double latencyMs() const { return latency_; }
+    // Median of the last round trips of one kind (a screenshot to its bytes, an input command to
+    // its answer), in milliseconds; 0 before the first. Every so often the log shows both.
+    double medianMs(RoundTrip kind) const;
 
 protected:
     // Implementations report every command they ran.
@@ -66,11 +77,15 @@ protected:
         // Exponential average: recent commands count most, one slow command does not dominate.
         latency_ = samples_++ == 0 ? double(ms) : latency_ * 0.8 + double(ms) * 0.2;
     }
+    // A finished round trip of one kind (only those that answered in time).
+    void measuredTrip(RoundTrip kind, qint64 ms);
 
 private:
     LinkState state_ = LinkState::Unknown;
     double latency_ = 0;
     int samples_ = 0;
+    QVector<qint64> trips_[2];
+    int tripsSinceLog_ = 0;
 };
 
 } // namespace qv

@@ -10,7 +10,7 @@ namespace qv {
 enum class DeviceLink { Socket, Process };
 
 // THE default: flip it here to make the process path the default again.
-inline constexpr DeviceLink kDefaultDeviceLink = DeviceLink::Process;
+inline constexpr DeviceLink kDefaultDeviceLink = DeviceLink::Socket;
 
 // The link settings.ini asks for, else the default. An unknown value logs once and keeps the default.
 DeviceLink configuredDeviceLink();

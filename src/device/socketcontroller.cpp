@@ -15,36 +15,6 @@ const QString kInput = QStringLiteral("input");
 QString num(int v) { return QString::number(v); }
 } // namespace
 
-namespace {
-constexpr int kKept = 32;      // round trips a median is taken over
-constexpr int kLogEvery = 200; // round trips between two log lines
-} // namespace
-
-double SocketController::medianMs(RoundTrip kind) const
-{
-    QVector<qint64> v = trips_[int(kind)];
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = int(v.size());
-    return n % 2 ? double(v[n / 2]) : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-void SocketController::measuredTrip(RoundTrip kind, qint64 ms)
-{
-    QVector<qint64> &v = trips_[int(kind)];
-    if (v.size() >= kKept)
-        v.removeFirst();
-    v.append(ms);
-    if (++tripsSinceLog_ >= kLogEvery) {
-        tripsSinceLog_ = 0;
-        log::info(QStringLiteral("Device %1 over %2: capture median %3 ms, input median %4 ms")
-                      .arg(serial(), linkName())
-                      .arg(medianMs(RoundTrip::Capture), 0, 'f', 1)
-                      .arg(medianMs(RoundTrip::Input), 0, 'f', 1));
-    }
-}
-
 SocketController::SocketController(AdbController &fallback) : fallback_(fallback), client_(fallback.adb()) {}
 
 void SocketController::setAdb(const Adb &adb)
@@ -87,7 +57,7 @@ CaptureData SocketController::screencap(int timeoutMs)
             CaptureData d;
             d.started = true;
             d.timedOut = r.timedOut;
-            lastRaw_ = !png_;
+            d.encoding = png_ ? PictureEncoding::Png : PictureEncoding::Raw;
             d.picture = r.out;
             d.said = r.err;
             rawpicture::Header h;
@@ -106,7 +76,6 @@ CaptureData SocketController::screencap(int timeoutMs)
         }
         fallBack(r.err);
     }
-    lastRaw_ = false;
     const CaptureData d = fallback_.screencap(timeoutMs);
     measured(clock.elapsed(), d.started && !d.timedOut);
     if (d.started && !d.timedOut)

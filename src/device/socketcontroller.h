@@ -13,9 +13,6 @@
 
 namespace qv {
 
-// The round trips the socket link keeps for its medians.
-enum class RoundTrip { Capture, Input };
-
 class SocketController : public Controller {
 public:
     explicit SocketController(AdbController &fallback);
@@ -26,7 +23,7 @@ public:
     void setEvents(DeviceEvents *events);
 
     QString serial() const override { return client_.adb().serial(); }
-    QString linkName() const;
+    QString linkName() const override;
     CaptureData screencap(int timeoutMs) override;
     bool tap(int x, int y) override;
     bool swipe(int x1, int y1, int x2, int y2, int durationMs) override;
@@ -42,18 +39,12 @@ public:
     bool fellBack() const { return fellBack_; }
     // Screenshots in PNG from now on (the device sent a raw layout we do not read).
     bool pngOnly() const { return png_; }
-    // The last screenshot came raw (header and pixel rows), not as PNG.
-    bool lastCaptureRaw() const { return lastRaw_; }
-    // Median of the last round trips of one kind, in milliseconds; 0 before the first. Every so
-    // often the log shows both.
-    double medianMs(RoundTrip kind) const;
 
 private:
     // One shell request; the result as the process path's runner would judge it.
     AdbResult run(const QString &commandLine, bool input);
     bool waited(const QStringList &argv, bool input = false);
     void fallBack(const QByteArray &why);
-    void measuredTrip(RoundTrip kind, qint64 ms);
     // A command on the process path, its duration and outcome kept as this link's.
     template <typename F>
     auto viaFallback(F f)
@@ -71,9 +62,6 @@ private:
     DeviceEvents *events_ = nullptr;
     bool fellBack_ = false;
     bool png_ = false;
-    bool lastRaw_ = false;
-    QVector<qint64> trips_[2];
-    int tripsSinceLog_ = 0;
 };
 
 // Owns an engine's socket link beside its process controller (a child of the engine object).

@@ -662,15 +662,28 @@ void DropHandler::ProcessaItemAntigo(const QPoint &c)
 // ---- Shared flows ---------------------------------------------------------------------------------
 
 // A judged drop of the result list: its picture, then kept or sold, the counters, and back to the list.
+// A drop counts only once the game has taken it: a kept one when the list shows again after its
+// panel was closed, a sold one when a picture no longer shows the sale's question. Taps held back
+// after a failed screenshot, or lost on a frozen game, count nothing.
 void DropHandler::settleListed(bool keep, bool newer, bool rune, const TemplateSearch &sellButton)
 {
     fluxoFoto(keep);
+    bool soldAfterPowerUp = false;
+    bool sold = false;
     if (keep)
-        fluxoGuarda(newer, rune);
+        soldAfterPowerUp = fluxoGuarda(newer, rune);
     else
-        countSold(fluxoVenda(sellButton));
+        sold = fluxoVenda(sellButton);
+    const bool back = fluxoVolta(newer);
+    if (keep && !soldAfterPowerUp) {
+        if (back)
+            ++st_.RunaRec;
+        else if (!stopped())
+            log::warning(QStringLiteral("Drops: the list did not show again after a kept drop; not counted as kept."));
+    } else if (!keep) {
+        countSold(sold);
+    }
     refresh();
-    fluxoVolta(newer);
     clickIfFound(kCloseRune);
 }
 
@@ -730,32 +743,50 @@ bool DropHandler::fluxoVenda(const TemplateSearch &sellButton)
         capture();
         waitAdb();
     }
-    return confirmed;
+    return confirmed && questionGone();
 }
 
-void DropHandler::fluxoGuarda(bool newer, bool rune)
+bool DropHandler::questionGone()
 {
-    ++st_.RunaRec;
+    // The loops above end on a picture without the question, or on no picture at all (a failed
+    // screenshot, its taps held back): only a real picture settles it.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (stopped())
+            return false;
+        const bool picture = !s_.screenshot || !s_.screenshot().isNull();
+        if (picture && !sees(screens::kYesSellRune) && !sees(screens::kYesSellGrind)
+            && !sees(screens::kAutoFarmYesSellHighGrade))
+            return true;
+        waitAdb();
+        capture();
+    }
+    return false;
+}
+
+bool DropHandler::fluxoGuarda(bool newer, bool rune)
+{
+    bool sold = false;
     if (newer) {
         if (rune)
-            uparRuna();
+            sold = uparRuna();
         if (sees(kSellArtifact) || sees(screens::kAutoFarmSellRune))
             tapFixed(883, 140);
     } else {
         if (cfg_.dungeon < 4)
-            uparRuna();
+            sold = uparRuna();
         tapFixed(883, 140);
     }
     wait(1000);
+    return sold;
 }
 
-void DropHandler::fluxoVolta(bool newer)
+bool DropHandler::fluxoVolta(bool newer)
 {
     auto listShown = [&] { return sees(screens::kAutoFarmReplay) || sees(screens::kAutoFarmEndRepeatBattle); };
     bool shown = newer ? sees(screens::kAutoFarmReplay) : listShown();
     for (int pass = 0; pass < 20 && !shown; ++pass) {
         if (stopped())
-            return;
+            return false;
         waitAdb();
         capture();
         clickIfFound(kOkRune);
@@ -777,6 +808,7 @@ void DropHandler::fluxoVolta(bool newer)
         waitAdb();
         wait(500);
     }
+    return shown;
 }
 
 void DropHandler::fluxoGrindGem()
@@ -830,7 +862,7 @@ bool DropHandler::fluxoOk()
     return found(p);
 }
 
-void DropHandler::uparRuna()
+bool DropHandler::uparRuna()
 {
     int rarity = 0;
     for (int code = 1; code <= 3 && rarity == 0; ++code)
@@ -838,7 +870,7 @@ void DropHandler::uparRuna()
             rarity = code;
     const std::optional<int> target = powerUpTarget(cfg_, rarity);
     if (!target)
-        return;
+        return false;
     const QPoint up = find(kPowerUpRune);
     if (found(up) && s_.tapSimple)
         s_.tapSimple(up.x(), up.y());
@@ -846,16 +878,16 @@ void DropHandler::uparRuna()
     wait(500);
     capture();
     if (!sees(kUpStart))
-        return;
+        return false;
     tapFixed(kUpToTap[*target].x(), kUpToTap[*target].y());
     if (!sees(kUpTo[*target]))
-        return;
+        return false;
     status(133);
     clickIfFound(kUpStart);
     wait(3000);
     capture();
     if (!sees(kUpResultScreen))
-        return;
+        return false;
     if (cfg_.upRunePrint && s_.printPath)
         s_.printPath(QStringLiteral("UpRunes"));
     bool sell = false;
@@ -863,9 +895,9 @@ void DropHandler::uparRuna()
         sell = s_.processaFimUpRune();
     else
         notBuilt("the judgement after a power-up (ProcessaFimUpRune)");
-    if (sell && s_.venderRunaUpada) {
+    const bool sold = sell && s_.venderRunaUpada;
+    if (sold) {
         s_.venderRunaUpada();
-        --st_.RunaRec;
         ++st_.RunaVend;
     } else {
         tapFixed(786, 640);
@@ -873,7 +905,7 @@ void DropHandler::uparRuna()
     bool last = true;
     for (int pass = 0; pass < 20 && last; ++pass) {
         if (stopped())
-            return;
+            return sold;
         capture();
         last = clickIfFound(screens::kRunaUpResultOK);
         waitAdb();
@@ -884,6 +916,7 @@ void DropHandler::uparRuna()
         close = clickIfFound(screens::kRunaCloseButtonPowerUp);
         waitAdb();
     }
+    return sold;
 }
 
 // ---- Rift raid ------------------------------------------------------------------------------------

@@ -195,14 +195,18 @@ private:
     void settleListed(bool keep, bool newer, bool rune, const TemplateSearch &sellButton);
     void fluxoFoto(bool keep);
     bool fluxoVenda(const TemplateSearch &sellButton); // S; false when no confirmation appeared
-    void fluxoGuarda(bool newer, bool rune);
-    void fluxoVolta(bool newer);
+    // Closes a kept drop's panel (after its power-up); true when the power-up sold it instead.
+    bool fluxoGuarda(bool newer, bool rune);
+    // Back to the result list; false when it did not show again.
+    bool fluxoVolta(bool newer);
+    // After a sale's confirmation: a real picture no longer shows the question.
+    bool questionGone();
     void fluxoGrindGem();
     // The grind or gem on screen: judged, pictured, then sold (the confirmation retried up to
     // `confirmPasses` times) or kept and counted.
     void sellOrKeepGrindGem(int confirmPasses);
     bool fluxoOk(); // true when an OK button was found and tapped
-    void uparRuna();
+    bool uparRuna(); // true when the powered-up rune was sold
     void countSold(bool confirmed);
     bool dropShowing(const SingleDropSpot &spot) const;
     bool keepRune(const QString &descriptor);

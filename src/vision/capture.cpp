@@ -1,5 +1,7 @@
 #include "vision/capture.h"
 
+#include "device/adb/rawpicture.h"
+
 #include <QtEndian>
 #include <cstring>
 
@@ -118,6 +120,16 @@ QString screenSizeProblem(const QSize &size, const QString &serial)
     return QStringLiteral("the screen of %1 is %2x%3, but every picture search is made for 1280x720 and would find "
                           "nothing; set the size with: adb -s %1 shell wm size 1280x720")
         .arg(serial).arg(size.width()).arg(size.height());
+}
+
+} // namespace qv
+
+namespace qv {
+
+QImage decodeCapture(const CaptureData &capture, QString *error)
+{
+    return capture.encoding == PictureEncoding::Raw ? rawpicture::toImage(capture.picture, error)
+                                                    : decodeScreenshot(capture.picture, error);
 }
 
 } // namespace qv

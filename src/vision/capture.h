@@ -1,6 +1,8 @@
 #pragma once
 // Screenshots: decoding what `adb exec-out screencap -p` sends, and cutting rectangles out of them.
 
+#include "device/controller.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -15,6 +17,9 @@ constexpr int kCaptureTimeoutMs = 15000;
 // anything else (an adb error text, nothing at all, a stream cut short, a damaged picture) gives
 // a null image and a short reason in `error`.
 QImage decodeScreenshot(const QByteArray &png, QString *error = nullptr);
+// A screenshot as a link brought it back, PNG or raw rows, as the program's image; null (with the
+// reason) when it is not a whole picture.
+QImage decodeCapture(const CaptureData &capture, QString *error = nullptr);
 
 // Converts a decoded picture into the screenshot format (Format_RGB32, 24-bit colour).
 QImage PngToBmp(const QImage &picture);

@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 
 #include "device/controller.h"
-#include "device/adb/rawpicture.h"
-#include "device/socketcontroller.h"
 #include "core/clock.h"
 #include "core/datadir.h"
 #include "core/runstate.h"
@@ -77,10 +75,7 @@ void Vision::CapturarTelaADB()
             why = say("o dispositivo não respondeu a tempo", "the device did not answer in time");
         } else {
             QString decodeError;
-            // The socket link sends raw pixel rows unless it had to ask for PNG.
-            const auto *socket = dynamic_cast<const SocketController *>(controller_);
-            QImage img = socket && socket->lastCaptureRaw() ? rawpicture::toImage(r.picture, &decodeError)
-                                                            : decodeScreenshot(r.picture, &decodeError);
+            QImage img = decodeCapture(r, &decodeError);
             if (!img.isNull()) {
                 ImagemBS = std::move(img);
                 Q_EMIT captured(ImagemBS, int(roundTrip.elapsed()));

@@ -26,6 +26,8 @@ public:
     qint64 commandMs = 1;
     bool reaches = true;
 
+    QString linkName() const override { return QStringLiteral("fake"); }
+
     static qv::CaptureData png(const QImage &img)
     {
         qv::CaptureData d;

@@ -5,7 +5,6 @@
 #include "command.h"
 
 #include "device/adb.h"
-#include "device/adb/rawpicture.h"
 #include "device/adbcontroller.h"
 #include "device/adbrunner.h"
 #include "device/emulators.h"
@@ -16,7 +15,6 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -28,9 +26,8 @@ double median(QVector<double> v)
     return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// One line for one device on one link; false when no capture worked. `raw`: the link's pictures
-// come raw. Round trips include turning the picture into the program's image, as the engine does.
-bool probe(qv::Controller &c, const QString &serial, const QString &link, const std::function<bool()> &raw)
+// One line for one device on one link; false when no capture worked. Round trips include turning the picture into the program's image, as the engine does.
+bool probe(qv::Controller &c, const QString &serial, const QString &link)
 {
     int pictures = 0;
     QVector<double> shots, taps;
@@ -38,7 +35,7 @@ bool probe(qv::Controller &c, const QString &serial, const QString &link, const 
     for (int i = 0; i < kProbeTries; ++i) {
         clock.start();
         const qv::CaptureData d = c.screencap(qv::kCaptureTimeoutMs);
-        const QImage img = raw() ? qv::rawpicture::toImage(d.picture) : qv::decodeScreenshot(d.picture);
+        const QImage img = qv::decodeCapture(d);
         shots << clock.nsecsElapsed() / 1e6;
         if (!img.isNull())
             ++pictures;
@@ -94,8 +91,8 @@ int runProbe(const QStringList &args)
         qv::AdbController fallback(adb);
         qv::SocketController socket(fallback);
         socket.setAdb(adb);
-        all = probe(socket, serial, QStringLiteral("socket"), [&] { return socket.lastCaptureRaw(); }) && all;
-        all = probe(process, serial, QStringLiteral("process"), [] { return false; }) && all;
+        all = probe(socket, serial, QStringLiteral("socket")) && all;
+        all = probe(process, serial, QStringLiteral("process")) && all;
     }
     return all ? 0 : 1;
 }

@@ -50,6 +50,21 @@ bool waitMore(QTcpSocket &s, const QDeadlineTimer &deadline, bool *timedOut)
     }
 }
 
+// Moves what the socket holds to the end of `out` (its first `used` bytes are data). A screenshot
+// is megabytes: appending each piece as a new array cost three times the transfer itself, so the
+// buffer grows by doubling and the socket reads straight into it.
+void drainInto(QTcpSocket &s, QByteArray &out, qint64 &used)
+{
+    for (qint64 avail = s.bytesAvailable(); avail > 0; avail = s.bytesAvailable()) {
+        if (used + avail > out.size())
+            out.resize(qMax(used + avail, qMax<qint64>(out.size() * 2, 64 * 1024)));
+        const qint64 got = s.read(out.data() + used, avail);
+        if (got <= 0)
+            break;
+        used += got;
+    }
+}
+
 // Reads one answer into `p`; false (with the reason in r) when it did not finish.
 bool readReply(QTcpSocket &s, adbwire::ReplyParser &p, const QDeadlineTimer &deadline, AdbResult &r)
 {
@@ -227,9 +242,11 @@ AdbResult AdbClient::stream(const QString &service, int timeoutMs, QByteArray *r
         return r;
     // The service's output runs until the device closes the stream.
     *raw = opened.rest();
+    qint64 used = raw->size();
     while (waitMore(*s, deadline, &r.timedOut))
-        *raw += s->readAll();
-    *raw += s->readAll();
+        drainInto(*s, *raw, used);
+    drainInto(*s, *raw, used);
+    raw->truncate(used);
     if (r.timedOut)
         return r;
     r.exitCode = 0;

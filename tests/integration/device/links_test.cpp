@@ -70,10 +70,8 @@ protected:
     QImage capture(QString *why = nullptr)
     {
         const CaptureData d = device->screencap(kCaptureTimeoutMs);
-        if (!socket)
-            return decodeScreenshot(d.picture, why);
-        EXPECT_TRUE(socket->lastCaptureRaw());
-        return rawpicture::toImage(d.picture, why);
+        EXPECT_EQ(d.encoding, socket ? PictureEncoding::Raw : PictureEncoding::Png);
+        return decodeCapture(d, why);
     }
     // The server needs a moment after a restart before the device answers again.
     bool captureWithin(int ms)

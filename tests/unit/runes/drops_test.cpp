@@ -436,6 +436,38 @@ TEST_F(DropFlow, ResultListProcessedToItsEndWithCounts)
     EXPECT_EQ(game.drags, 2); // brought to its top once, at slot 1
 }
 
+// A drop of the result list counts once the game took it: a game that freezes after the panel
+// opened (the keep tap, or the sale's Yes, is lost) counts nothing, in both list layouts.
+TEST_F(DropFlow, ListDropWhoseTapTheGameNeverTookIsNotCounted)
+{
+    struct Case {
+        const char *name;
+        QString descriptor;
+        int tapsBeforeFreeze; // 1: only the cell's tap arrives; 2: the cell's and the sell button's
+        bool newer;
+    };
+    const Case cases[] = {
+        {"kept, newer layout", kKeeper, 1, true},
+        {"kept, older layout", kKeeper, 1, false},
+        {"sold, newer layout", kJunk, 2, true},
+        {"sold, older layout", kJunk, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunState st;
+        FakeGame game;
+        game.cells[1] = {FakeGame::Kind::Rune, c.descriptor};
+        game.tapsBeforeFreeze = c.tapsBeforeFreeze;
+        DropSettings cfg = settings(0);
+        cfg.repeatX30 = c.newer;
+        DropHandler h(game.screen(), cfg, st);
+        h.ProcessaFimAutoFarm(1);
+        EXPECT_EQ(st.RunaRec, 0);
+        EXPECT_EQ(st.RunaVend, 0);
+        EXPECT_NE(game.open, 0); // the panel still shows: the game took nothing
+    }
+}
+
 TEST_F(DropFlow, UnconfirmedSaleInTheListIsNotCountedAndUnbuiltGrindJudgeKeeps)
 {
     FakeGame game;
