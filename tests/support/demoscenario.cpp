@@ -47,6 +47,18 @@ QByteArray demoScenario(const QJsonObject &counters)
     return QJsonDocument(doc).toJson();
 }
 
+QByteArray withFaults(const QByteArray &scenario, const char *faults)
+{
+    if (scenario.isEmpty())
+        return {};
+    QJsonObject doc = QJsonDocument::fromJson(scenario).object();
+    QJsonArray all = doc["faults"].toArray();
+    for (const QJsonValue &v : QJsonDocument::fromJson(faults).array())
+        all.append(v);
+    doc["faults"] = all;
+    return QJsonDocument(doc).toJson();
+}
+
 bool parseRunSummary(const QString &out, RunSummary *s)
 {
     static const QRegularExpression re(

@@ -10,6 +10,8 @@ namespace simtest {
 // The demo as shipped, each counter in `counters` given its new start value in the file that
 // defines it; the included files are copied beside each other and named by absolute path.
 QByteArray demoScenario(const QJsonObject &counters = {});
+// A scenario (as demoScenario gives it) with `faults` (JSON array text) added to its own.
+QByteArray withFaults(const QByteArray &scenario, const char *faults);
 
 struct RunSummary {
     QString reason;

@@ -52,7 +52,12 @@ inline constexpr TemplateSearch kOkMonsterStorage{"ExpOKMonsterStorage.bmp", 20,
 inline constexpr TemplateSearch kEndInventory{"EndInventory.bmp", 10, searchRect(848, 500, 885, 507)};
 inline constexpr TemplateSearch kEndStorage{"EndStorage.bmp", 10, searchRect(1035, 190, 1041, 581)};
 inline constexpr TemplateSearch kEndStorageb{"EndStorageb.bmp", 10, searchRect(1035, 190, 1041, 581)};
+inline constexpr TemplateSearch kOkRainbowmon = screens::kOKRainbowmon;
+inline constexpr TemplateSearch kOkRainbowmon2 = screens::kOKRainbowmon2;
 inline constexpr TemplateSearch kOk2SameMonster{"Exp-OK2SameMonster.bmp", 20, searchRect(448, 249, 517, 258)};
+
+// "AutoFarm-Run-N.bmp" (N 1..10): the runs the repeat battle has fought.
+TemplateSearch repeatRunsFought(int n);
 
 // The searches built from a name and a rectangle (location, level, grade marks, slot marks).
 QList<TemplateSearch> all();

@@ -175,6 +175,11 @@ void applySourceRules(Settings &s)
 
 namespace expfarm::assets {
 
+TemplateSearch repeatRunsFought(int n)
+{
+    return named(QStringLiteral("AutoFarm-Run-%1.bmp").arg(qBound(1, n, 10)), 30, corners(208, 158, 245, 191));
+}
+
 QList<TemplateSearch> all()
 {
     QList<TemplateSearch> out{
@@ -183,7 +188,7 @@ QList<TemplateSearch> all()
         kPredator, kLeaderSkill, kExpStartYes, kExpPrepare, kReplayDG, kReplayDGb, kReplayDG0, kDefeated,
         kClosePurchase, kPlayAuto, kOkHalloween, kRun, kRunb, kSellRune1, kSellRune2, kYesSellRune, kYesSellGrind,
         kBeastBatalha, kEndRep1, kEndRep2, kMonsterStorage, kMonsterStorageb, kStorage, kStorLevel, kStorGrade,
-        kOkMonsterStorage, kEndInventory, kEndStorage, kEndStorageb, kOk2SameMonster,
+        kOkMonsterStorage, kEndInventory, kEndStorage, kEndStorageb, kOk2SameMonster, kOkRainbowmon, kOkRainbowmon2,
     };
     for (int level = 1; level <= 3; ++level)
         out << named(QStringLiteral("ExpLv%1.bmp").arg(level), 60, corners(1084, 122, 1189, 148));
@@ -377,7 +382,9 @@ void Exp::AdicionaMobs(Bot &bot, int n)
                 break;
             if (bot.sees(named(QStringLiteral("Exp-SlotVazioStorage.bmp"), 20, QRect(x, y, 70, 70))))
                 continue;
-            bot.input().ClicaMouseSimples(x + bot.input().Random(70), y + bot.input().Random(70));
+            // The point is already spread over the cell; the plain tap adds no second offset
+            // (the last picture's size would carry it into the next cell: another monster, or none).
+            bot.plainTap(x + bot.input().Random(70), y + bot.input().Random(70));
             bot.wait(500);
             bot.capture();
             // The same monster is already in the line-up: confirmed and not counted.
@@ -683,6 +690,16 @@ void Exp::runRepeat(Bot &bot)
     answerBattleScreen(bot, BattleScreen::DontShowAgain);
     if (bot.sees(kLeaderSkill))
         bot.tapIfFound(kExpStartYes);
+    if (!bot.tapIfFound(kOkRainbowmon))
+        bot.tapIfFound(kOkRainbowmon2);
+    // The repeat battle is cut short once it has fought the runs still to go (its counter shows
+    // them), so it never fights more battles than the count asks for.
+    const int runs = s.number(Ctl::edtExpRuns);
+    if ((runs <= 0 || (runs <= 10 && bot.sees(repeatRunsFought(runs)))) && bot.tapIfFound(kEndRepeat)) {
+        rs.TempoParado = 0;
+        bot.wait(5000);
+        answerBattleScreen(bot, BattleScreen::ConfirmEndRepeat);
+    }
     if (findBattleScreen(bot, BattleScreen::RepeatRunning)) {
         if (s.checked(Ctl::chkRepeatBattlex30) || !ProcessaFimAutoFarm(bot, rs.SlotAutoFarm)) {
             rs.TempoParado = 0;

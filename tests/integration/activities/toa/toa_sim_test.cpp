@@ -18,6 +18,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using enginetest::EngineSim;
 using simtest::lastCounter;
 
@@ -27,22 +29,43 @@ struct ToaRun {
     QString out;
     QList<QJsonObject> trace;
     simtest::RunSummary summary;
+    bool neverStarted = false; // the run ended before the trial showed any of its screens
 };
 
-::testing::AssertionResult run(const QJsonObject &counters, const QStringList &extra, ToaRun *r)
+// The engine's launch stop (not mended yet): a run launched from the phone's home screen may end
+// at its first dispatch, before the activity starts. Such a run says nothing about the activity.
+#define SKIP_IF_NEVER_STARTED(r)                                                                   \
+    if ((r).neverStarted)                                                                          \
+    GTEST_SKIP() << "the run ended at its first dispatch, before the activity started (launch stop)"
+
+// The phone's clock runs at `simScale` and the program's at `cliScale` (a phone scale above the
+// program's is a slower game), with `faults` (JSON array text) added to the demo's.
+struct Phone {
+    double simScale = 0.02;
+    double cliScale = 0.02;
+    const char *faults = "[]";
+};
+// The demo's own pace (see docs/scenarios.md): at 0.02 the first dispatch of a run launched from
+// the phone's home screen often finds no task and ends the run at once (not mended yet).
+constexpr double kPace = 0.05;
+
+::testing::AssertionResult run(const QJsonObject &counters, const QStringList &extra, ToaRun *r, const Phone &phone = {})
 {
-    const QByteArray json = simtest::demoScenario(counters);
+    const QByteArray json = simtest::withFaults(simtest::demoScenario(counters), phone.faults);
     EngineSim sim;
     QString error;
-    if (json.isEmpty() || !sim.start(json, 0.02, &error))
+    if (json.isEmpty() || !sim.start(json, phone.simScale, &error))
         return ::testing::AssertionFailure() << "simulator: " << qPrintable(error);
     const QStringList args = QStringList{"run", "--device", sim.serial(), "--module", "2", "--set", "rgClicks=1",
-                                         "--set", "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "300"} +
+                                         "--set", "rgFinish=1", "--time-scale", QString::number(phone.cliScale), "--max-seconds", "300"} +
                              extra;
     const int code = sim.runCli(args, &r->out, 360000);
     r->trace = sim.trace();
+    r->neverStarted = std::none_of(r->trace.begin(), r->trace.end(), [](const QJsonObject &o) {
+        return o["event"] == "screen" && o["name"].toString().startsWith("toa-");
+    });
     if (code != 0 || !simtest::parseRunSummary(r->out, &r->summary) || r->summary.reason != "finished")
-        return ::testing::AssertionFailure() << "exit " << code << "\n" << qPrintable(r->out);
+        return ::testing::AssertionFailure() << "exit " << code << "\n" << qPrintable(r->out.right(4000));
     return ::testing::AssertionSuccess();
 }
 
@@ -108,6 +131,40 @@ TEST_P(ToaBossJump, TheBossButtonIsFollowedOnlyWhenTicked)
 INSTANTIATE_TEST_SUITE_P(Ticked, ToaBossJump,
                          ::testing::Values(BossJumpCase{"jumps", true, 1, 2}, BossJumpCase{"climbs", false, 0, 4}),
                          [](const ::testing::TestParamInfo<BossJumpCase> &i) { return std::string(i.param.name); });
+
+// A slow or frozen game: the climb from floor 97 still clears the tower, ends at "When finish",
+// and its numbers are the game's (a floor cut short by a game restart is played again).
+struct ToaFaultCase {
+    const char *name;
+    Phone phone;
+    QStringList extra;
+};
+
+class ToaFaults : public ::testing::TestWithParam<ToaFaultCase> {};
+
+TEST_P(ToaFaults, TheTowerIsClearedAndTheSummaryIsTheGames)
+{
+    const ToaFaultCase &c = GetParam();
+    ToaRun r;
+    ASSERT_TRUE(run({{"toa_floor", 97}}, c.extra, &r, c.phone));
+    SKIP_IF_NEVER_STARTED(r);
+    EXPECT_EQ(lastCounter(r.trace, "toa_floor"), 101);
+    EXPECT_EQ(lastCounter(r.trace, "toa_cleared"), 4);
+    EXPECT_EQ(r.summary.victories, 4);
+    EXPECT_EQ(r.summary.victories, lastCounter(r.trace, "wins"));
+    EXPECT_EQ(r.summary.defeats, std::max(0, lastCounter(r.trace, "losses")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToaFaults,
+    ::testing::Values(
+        ToaFaultCase{"slow_game", {3 * kPace, kPace, "[]"}, {}},
+        ToaFaultCase{"slow_game_without_auto_play", {3 * kPace, kPace, "[]"}, {"--set", "chkTOAAutoplay=0"}},
+        // Frozen in a floor's battle until the game is restarted: only the no-progress guard sees it.
+        ToaFaultCase{"freeze_on_battle_until_restart", {kPace, kPace, R"([{"kind":"freeze","on_enter":"toa-battle"}])"}, {}},
+        ToaFaultCase{"freeze_on_victory", {kPace, kPace, R"([{"kind":"freeze","on_enter":"toa-victory","ms":20000}])"}, {}},
+        ToaFaultCase{"freeze_on_preparation", {kPace, kPace, R"([{"kind":"freeze","on_enter":"toa-prep","ms":20000}])"}, {}}),
+    [](const ::testing::TestParamInfo<ToaFaultCase> &i) { return std::string(i.param.name); });
 
 // In front of a minimised repeat battle the hard tower, once cleared, records the game's month;
 // the trial is not handed the front again until that month changes (the game's month starts 14
