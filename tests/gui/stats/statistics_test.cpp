@@ -116,6 +116,24 @@ TEST(StatisticsPage, ShowsADaysTotalsFromStatusFilesAndSearchesTheJournal)
     EXPECT_EQ(rows->rowCount(), 2);
 }
 
+TEST(StatisticsPage, ADropWithoutRuleOrPictureIsListedAndFound)
+{
+    // As the drop handler writes a sale that no filter decided: no rule, no explanation, no picture.
+    QTemporaryDir dir;
+    DropJournal journal(dir.filePath("profile.db"));
+    JournalEntry sold;
+    sold.time = QDateTime(QDate(2026, 3, 7), QTime(9, 30));
+    sold.activity = "Dungeons Giant";
+    sold.kind = "rune";
+    sold.descriptor = "Tipo03Raridade1Slot4Star5Main05Sub1604Sub2703";
+    sold.verdict = "sold";
+    ASSERT_TRUE(journal.record(sold));
+    EXPECT_EQ(journal.search("").size(), 1);
+    EXPECT_EQ(journal.search("sold").size(), 1);
+    EXPECT_EQ(journal.search("Tipo03").size(), 1);
+    EXPECT_EQ(journal.search("kept").size(), 0);
+}
+
 TEST(StatisticsPage, WithoutAProfileTheJournalSaysSo)
 {
     QTemporaryDir dir;
