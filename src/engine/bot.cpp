@@ -185,6 +185,19 @@ void Bot::setStopReason(const QString &why, const QString &text)
     stopText_ = text;
 }
 
+void Bot::noteActivityEnd(const QString &why, const QString &text)
+{
+    activityEndWhy_ = why;
+    activityEndText_ = text;
+    log::info(QStringLiteral("Activity ended: why=%1: %2").arg(why, text));
+}
+
+void Bot::clearActivityEnd()
+{
+    activityEndWhy_.clear();
+    activityEndText_.clear();
+}
+
 void Bot::onCaptureFailed(const QString &)
 {
     // Only a running automation gives up on the device; captures at other times (the picker, a

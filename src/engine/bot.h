@@ -102,6 +102,13 @@ public:
     QString stopWhy() const { return stopWhy_; }
     QString stopText() const { return stopText_; }
     void setStopReason(const QString &why, const QString &text = {});
+    // Why the activity in front went home for good (`no-refills`, `low-rate`): the run itself goes
+    // on to the next task, and only when the task list turns out empty is this the run's reason.
+    // Cleared at Start and whenever the dispatcher starts or resumes an activity.
+    void noteActivityEnd(const QString &why, const QString &text);
+    void clearActivityEnd();
+    QString activityEndWhy() const { return activityEndWhy_; }
+    QString activityEndText() const { return activityEndText_; }
     // Whether the device answers captures (its notice, last answer and round trip).
     const DeviceHealth &deviceHealth() const { return health_; }
 
@@ -255,6 +262,7 @@ private:
     int refills_ = 0;
     std::unique_ptr<DropJournal> journal_;
     QString stopWhy_, stopText_;
+    QString activityEndWhy_, activityEndText_;
     DeviceHealth health_;
     QElapsedTimer monotonic_;
     QSet<QString> boundActivityTimers_;

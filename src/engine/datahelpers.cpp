@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QRegularExpression>
 
 namespace qv::startup {
 
@@ -86,9 +87,17 @@ Prepared prepareSession(RunState &state, const Tdm &session)
 
 bool connectSessionDevice(const Tdm &session) { return connectDevice(Adb(session.Porta, session.Dispositivo)); }
 
+QString androidReleaseFromOutput(const QString &output)
+{
+    static const QRegularExpression version(QStringLiteral("^\\d+(\\.\\d+)*$"));
+    const QString release = output.trimmed();
+    return version.match(release).hasMatch() ? release : QString();
+}
+
 QString readAndroidRelease(const Tdm &session)
 {
-    return GetDosOutputShell(Adb(session.Porta, session.Dispositivo), {"getprop", "ro.build.version.release"}).trimmed();
+    return androidReleaseFromOutput(
+        GetDosOutputShell(Adb(session.Porta, session.Dispositivo), {"getprop", "ro.build.version.release"}));
 }
 
 } // namespace qv::startup

@@ -39,6 +39,9 @@ Prepared prepareSession(RunState &state, const Tdm &session);
 // tmADB: "connect" on this copy's adb server. tmAndroid: the device's Android release.
 bool connectSessionDevice(const Tdm &session);
 QString readAndroidRelease(const Tdm &session);
+// The release in getprop's output, or "" when the output is not a version: adb writes its own
+// failures ("error: device '...' not found") to the same output, and those are no answer.
+QString androidReleaseFromOutput(const QString &output);
 
 } // namespace startup
 } // namespace qv

@@ -264,12 +264,17 @@ void Dispatcher::ProcessarTarefas()
             const QPoint p = b.find(screens::kBackMAP);
             if (hit(p))
                 b.tapFound(p);
-            b.setStopReason(QStringLiteral("empty-list"), QStringLiteral("Stopped: the task list is done"));
+            // The last activity's own end (its refills used up, say) says more than "nothing left".
+            if (!b.activityEndWhy().isEmpty())
+                b.setStopReason(b.activityEndWhy(), b.activityEndText());
+            else
+                b.setStopReason(QStringLiteral("empty-list"), QStringLiteral("Stopped: the task list is done"));
             b.ActionStop();
             return;
         }
         case DispatchStep::StartTask: {
             const TaskRow row = *in.firstTask;
+            b.clearActivityEnd();
             if (plan.page >= 0) {
                 b.setActivePage(plan.page);
                 applyTaskRow(row);
@@ -287,6 +292,7 @@ void Dispatcher::ProcessarTarefas()
             break;
         }
         case DispatchStep::ResumeSaved:
+            b.clearActivityEnd();
             b.setActivePage(plan.page);
             if (!plan.pathTimer.isEmpty())
                 t.enable(plan.pathTimer);

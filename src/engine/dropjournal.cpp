@@ -93,13 +93,15 @@ QList<JournalEntry> DropJournal::search(const QString &text, int limit, QString 
     if (!open(error))
         return out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    // LIKE's own wildcards in the user's text are taken literally.
+    // LIKE's own wildcards in the user's text are taken literally. A drop sold without a deciding
+    // filter has no rule (NULL), and NULL joined to text is NULL: every column counts as text.
     QString pattern = text;
     pattern.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
     pattern = '%' + pattern + '%';
     q.prepare(QStringLiteral("SELECT time, activity, kind, descriptor, verdict, rule, explanation, picture FROM drop_journal "
-                             "WHERE (descriptor || ' ' || verdict || ' ' || rule || ' ' || explanation || ' ' || "
-                             "activity || ' ' || kind) LIKE ? ESCAPE '\\' ORDER BY id DESC LIMIT ?"));
+                             "WHERE (IFNULL(descriptor, '') || ' ' || IFNULL(verdict, '') || ' ' || IFNULL(rule, '') "
+                             "|| ' ' || IFNULL(explanation, '') || ' ' || IFNULL(activity, '') || ' ' || IFNULL(kind, '')) "
+                             "LIKE ? ESCAPE '\\' ORDER BY id DESC LIMIT ?"));
     q.addBindValue(pattern);
     q.addBindValue(qMax(1, limit));
     if (!q.exec()) {

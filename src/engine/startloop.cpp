@@ -128,6 +128,7 @@ void Bot::btStartClick()
     refills_ = 0;
     stopWhy_.clear();
     stopText_.clear();
+    clearActivityEnd();
     health_.reset();
     log::info(QStringLiteral("Run started on page %1").arg(activePage_));
     showStatus(startingText(session_.Idioma));
@@ -159,6 +160,7 @@ bool Bot::startRoutine()
     endReason_ = EndReason::None;
     stopWhy_.clear();
     stopText_.clear();
+    clearActivityEnd();
     health_.reset();
     setPhase(RunPhase::Running);
     capture();
@@ -351,6 +353,7 @@ void Bot::tmStandByTimer()
     // A reason given before the stand-by belongs to that rest, not to the run waking up now.
     stopWhy_.clear();
     stopText_.clear();
+    clearActivityEnd();
     health_.reset();
     setPhase(RunPhase::Running);
     capture();

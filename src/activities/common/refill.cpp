@@ -222,6 +222,11 @@ RefillOutcome RecarregaRefil(Bot &bot)
     if (gate.leave) {
         if (gate.clearAutoFarm)
             rs.AutoFarmAberto = false;
+        // Without an interruption the gate only leaves when the allowance is used up: that is why
+        // this activity ends, and the run's reason when no task follows.
+        if (!in.interrupt)
+            bot.noteActivityEnd(QStringLiteral("no-refills"),
+                                QStringLiteral("Stopped: the refills allowed for %1 are used up").arg(bot.activityName()));
         bot.watchdog().VoltarInicio();
         return RefillOutcome::WentHome;
     }

@@ -474,7 +474,14 @@ bool Dungeons::startRepeatBattle(Bot &bot, bool finishing)
     rs.AutoFarmAberto = true;
     rs.AutoFarmAtual = bot.activePage();
     if (lowVictoryRateStop(rs.Vitoria, rs.Derrota)) {
-        bot.tell(lowVictoryRateMessage(bot.session().Idioma));
+        const QString message = lowVictoryRateMessage(bot.session().Idioma);
+        bot.noteActivityEnd(QStringLiteral("low-rate"), message);
+        bot.tell(message);
+        // Left with no timer on, the stall recovery would restart the game and resume this same
+        // dungeon, losing on: it goes home, and the dispatcher takes the next task or ends the run.
+        rs.AutoFarmAberto = false;
+        if (!rs.Stoped)
+            bot.watchdog().VoltarInicio();
         return false;
     }
     bot.tapIfFound(kRepeatPrep);

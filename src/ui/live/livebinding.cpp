@@ -1,6 +1,7 @@
 #include "ui/live/livebinding.h"
 
 #include "core/log.h"
+#include "core/translations.h"
 #include "engine/bot.h"
 #include "ui/live/livepreview.h"
 #include "ui/live/logpanel.h"
@@ -101,7 +102,7 @@ LiveBinding::LiveBinding(Bot &bot, TfrmMain &window, QObject *parent) : QObject(
     connect(&bot_, &Bot::phaseChanged, this, [this](RunPhase phase) {
         // Nothing else says that the run waits for Continue.
         if (phase == RunPhase::Paused) {
-            w_.setStatusText(QStringLiteral("Paused"));
+            w_.setStatusText(ListaTraducao(1927));
             log::info(QStringLiteral("Run paused"));
         }
         refreshConnection();

@@ -93,6 +93,9 @@ bool Startup::FormShow()
         s.setDevice(opts_.device);
         s.NomeEmulador = opts_.device;
         s.BSEmu = false;
+        // No dialog to choose in: the stored choice holds, Spanish and Korean included.
+        if (ok && storedLang >= 0 && storedLang < languageCodes().size())
+            s.Idioma = languageCodes().at(storedLang);
     }
     Translations::instance().setLanguage(s.Idioma);
     w_.show();

@@ -116,6 +116,24 @@ TEST(StatisticsPage, ShowsADaysTotalsFromStatusFilesAndSearchesTheJournal)
     EXPECT_EQ(rows->rowCount(), 2);
 }
 
+TEST(StatisticsPage, ADropWithoutRuleOrPictureIsListedAndFound)
+{
+    // As the drop handler writes a sale that no filter decided: no rule, no explanation, no picture.
+    QTemporaryDir dir;
+    DropJournal journal(dir.filePath("profile.db"));
+    JournalEntry sold;
+    sold.time = QDateTime(QDate(2026, 3, 7), QTime(9, 30));
+    sold.activity = "Dungeons Giant";
+    sold.kind = "rune";
+    sold.descriptor = "Tipo03Raridade1Slot4Star5Main05Sub1604Sub2703";
+    sold.verdict = "sold";
+    ASSERT_TRUE(journal.record(sold));
+    EXPECT_EQ(journal.search("").size(), 1);
+    EXPECT_EQ(journal.search("sold").size(), 1);
+    EXPECT_EQ(journal.search("Tipo03").size(), 1);
+    EXPECT_EQ(journal.search("kept").size(), 0);
+}
+
 TEST(StatisticsPage, WithoutAProfileTheJournalSaysSo)
 {
     QTemporaryDir dir;
@@ -150,10 +168,11 @@ TEST(StatisticsPage, ADemoFarmFillsTheJournalAndTheDay)
         EXPECT_FALSE(rows->item(r, 3)->text().isEmpty()) << "row " << r << " has no descriptor";
         EXPECT_FALSE(rows->item(r, 5)->text().isEmpty()) << "row " << r << " has no deciding filter";
     }
-    // The journal holds judgements, not confirmed outcomes. On this copy of the demo the sold drops
-    // reach no judgement row yet (see the issue note), so only the kept ones are compared.
+    // The journal holds judgements, not confirmed outcomes: a sale the game did not confirm is
+    // judged again when the drop shows again, so a verdict may have more rows than the run counted.
     EXPECT_GE(kept, s.kept);
-    EXPECT_GT(kept + sold, 0);
+    EXPECT_GE(sold, s.sold);
+    EXPECT_GT(s.sold, 0) << "the demo sells its Rare runes";
     // The run's refill is on today's row of the activity, from the run events.
     const int today = findRow(page.daysTable(), QDate::currentDate().toString(Qt::ISODate), "Dungeons Giant");
     ASSERT_GE(today, 0) << "no row for today's dungeon";

@@ -227,3 +227,48 @@ TEST_F(DispatcherTest, TheFirstWatchdogTickAfterATapOnlyCounts)
     EXPECT_EQ(bot->state().TempoParado, 40);
     EXPECT_TRUE(enabled().isEmpty());
 }
+
+namespace {
+struct ActivityEndCase {
+    const char *name;
+    const char *noted;  // the last activity's own end, empty: none
+    bool taskFollows;   // a task starts after it, and ends without a cause of its own
+    const char *why;    // the run's reason when the list is then empty
+};
+} // namespace
+
+class ActivityEnd : public DispatcherTest, public ::testing::WithParamInterface<ActivityEndCase> {};
+
+TEST_P(ActivityEnd, AnEmptyListReportsWhyTheLastActivityEnded)
+{
+    const ActivityEndCase c = GetParam();
+    bot->settings().setIndex(Ctl::rgFinish, 1);
+    bot->setActivePage(ModDungeons);
+    bot->state().ModuloGuardado = ModDungeons;
+    bot->noteActivityEnd("low-rate", "left over from before: resuming the activity forgets it");
+    bot->dispatcher().ProcessarTarefas();
+    ASSERT_EQ(enabled(), QStringList{"tmCaminhoDungeon"});
+    EXPECT_TRUE(bot->activityEndWhy().isEmpty());
+    bot->timers().setAllEnabled(false);
+
+    if (*c.noted)
+        bot->noteActivityEnd(c.noted, QStringLiteral("Stopped: %1").arg(c.noted));
+    if (c.taskFollows) {
+        addTask(0, ModArena, QVariant(), 1);
+        bot->dispatcher().ProcessarTarefas();
+        ASSERT_EQ(enabled(), QStringList{"tmCaminhoArena"});
+        bot->timers().setAllEnabled(false);
+    }
+    bot->dispatcher().ProcessarTarefas();
+    EXPECT_EQ(bot->endReason(), EndReason::Finished);
+    EXPECT_EQ(bot->stopWhy(), c.why);
+    if (QString(c.why) != "empty-list")
+        EXPECT_EQ(bot->stopText(), QStringLiteral("Stopped: %1").arg(c.why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ActivityEnd,
+                         ::testing::Values(ActivityEndCase{"refills_used_up", "no-refills", false, "no-refills"},
+                                           ActivityEndCase{"low_victory_rate", "low-rate", false, "low-rate"},
+                                           ActivityEndCase{"nothing_noted", "", false, "empty-list"},
+                                           ActivityEndCase{"a_task_followed", "no-refills", true, "empty-list"}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include "engine/framework.h"
+#include "engine/datahelpers.h"
 #include "engine/guards.h"
 #include "core/runstate.h"
 #include "engine/timers.h"
@@ -215,3 +216,13 @@ TEST(Framework, VocabularyTableIsWellFormed)
 }
 
 } // namespace
+
+// Only a version is the device's answer at login: adb's own failure text in the same output is none.
+TEST(AndroidRelease, OnlyAVersionCountsAsTheDevicesAnswer)
+{
+    EXPECT_EQ(startup::androidReleaseFromOutput("9\n"), "9");
+    EXPECT_EQ(startup::androidReleaseFromOutput(" 7.1.2\r\n"), "7.1.2");
+    EXPECT_EQ(startup::androidReleaseFromOutput("error: device '127.0.0.1:39491' not found"), "");
+    EXPECT_EQ(startup::androidReleaseFromOutput("* daemon not running; starting now at tcp:19491\n"), "");
+    EXPECT_EQ(startup::androidReleaseFromOutput(""), "");
+}

@@ -98,17 +98,18 @@ QString tail(const QList<QJsonObject> &trace)
 
 struct Summary {
     int victories = -1, defeats = -1, kept = -1, sold = -1, refills = -1;
+    QString why;
 };
 bool parseSummary(const QString &out, Summary *s)
 {
     static const QRegularExpression re(
-        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+ upgraded=0 why=[a-z-]+$",
+        "^summary: reason=finished victories=(\\d+) defeats=(\\d+) kept=(\\d+) sold=(\\d+) refills=(\\d+) minutes=\\d+ upgraded=0 why=([a-z-]+)$",
         QRegularExpression::MultilineOption);
     const auto m = re.match(out.trimmed().split('\n').last());
     if (!m.hasMatch())
         return false;
     *s = {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-          m.captured(5).toInt()};
+          m.captured(5).toInt(), m.captured(6)};
     return true;
 }
 
@@ -151,6 +152,8 @@ TEST_P(DungeonRun, FightsThreeBattlesPerEnergyFillAndSpendsExactlyTheAllowance)
     // With the allowance used up the shop is left without a purchase and the run goes home.
     EXPECT_EQ(countEvents(trace, "tap", "target", "yes-purchase"), refills);
     EXPECT_EQ(countEvents(trace, "tap", "target", "pack-90"), refills);
+    // The run ended because the dungeon's refills were used up, not merely because no task followed.
+    EXPECT_EQ(s.why, "no-refills");
 }
 
 INSTANTIATE_TEST_SUITE_P(Allowance, DungeonRun, ::testing::Values(0, 2));
