@@ -692,17 +692,6 @@ bool partyAndStart(Bot &bot, const Match &start)
 
 void RerollPass(Bot &bot)
 {
-    // One pass at a time. A pass waits with events running; meanwhile the watchdog may switch
-    // tmReroll on again (no tap for a while) or run its own reaction pass (tmMain), and a second
-    // pass inside the first acts on the same screen twice: a stage end counted twice skips an
-    // area, a tap meant for one screen lands on the next. The outer pass re-arms the timer.
-    static bool inPass = false;
-    const kit::ReentryGuard once(inPass);
-    if (!once) {
-        log::once(QStringLiteral("reroll-nested-pass"),
-                  QStringLiteral("Reroll: a pass was asked for while one was running; it waits for the next turn."));
-        return;
-    }
     RunState &s = bot.state();
     Settings &st = bot.settings();
     if (s.Stoped)

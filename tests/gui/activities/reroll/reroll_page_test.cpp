@@ -186,7 +186,6 @@ TEST_F(RerollPage, TheMailPasswordGoesToTheSecretStoreNeverToTheSettings)
     auto *note = w->findChild<QLabel *>("lblSmtpPasswordNote");
     ASSERT_TRUE(password && save && note);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(note->text().contains("only your user account can read")) << qPrintable(note->text());
 
     password->setText("s3cret-pass");
     save->click();
@@ -199,6 +198,7 @@ TEST_F(RerollPage, TheMailPasswordGoesToTheSecretStoreNeverToTheSettings)
     save->click();
     EXPECT_TRUE(password->text().isEmpty());
     EXPECT_TRUE(note->text().startsWith("Password saved for me@example.net on mail.example.net"));
+    EXPECT_TRUE(note->text().contains("only your user account can read")) << qPrintable(note->text());
     const auto stored = qv::platform::openFileSecretStore(qv::dataDir() + "secrets")
                             ->lookup(qv::net::mailSecretKey("me@example.net", "mail.example.net"));
     ASSERT_TRUE(stored.has_value());
