@@ -303,6 +303,7 @@ void TfrmMain::addMailPasswordRow(QGroupBox *box)
         const QString host = settings_.text(Ctl::edtSmtpServer).trimmed();
         if (user.isEmpty() || host.isEmpty()) {
             note->setText("Set the mail server and the account first; the password belongs to that account.");
+            password->clear();
             return;
         }
         const auto secrets = net::openMailSecrets();
