@@ -285,6 +285,7 @@ void TfrmMain::addMailPasswordRow(QGroupBox *box)
     password->setObjectName("edtSmtpPassword");
     password->setEchoMode(QLineEdit::Password);
     password->setPlaceholderText("not shown once saved");
+    password->setMinimumWidth(140);
     auto *save = new QPushButton("Save password");
     save->setObjectName("btnSaveSmtpPassword");
     auto *note = new QLabel(net::openMailSecrets()->where());
