@@ -2,6 +2,7 @@
 
 #include "activities/reroll/assets.h"
 #include "activities/reroll/reroll.h"
+#include "activities/reroll/resultmail.h"
 #include "activities/reroll/summonassets.h"
 #include "core/log.h"
 #include "core/runstate.h"
@@ -10,7 +11,6 @@
 #include "settings/settings.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace qv::reroll {
 
@@ -38,22 +38,14 @@ constexpr Ctl kNat4Boxes[8] = {Ctl::chkRRKinki, Ctl::chkRRMartina, Ctl::chkRRTab
 // A greyed "Keep the selected" (anniversary scrolls on) keeps nothing, even if it was left ticked.
 bool keepsChosenNat4(const Settings &st) { return st.checked(Ctl::rbSaveNat4) && st.enabled(Ctl::rbSaveNat4); }
 
-bool validAddress(const QString &address)
-{
-    static const QRegularExpression re(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
-    return re.match(address.trimmed()).hasMatch();
-}
-
-// The wanted result was reached: the picture is kept (and would be mailed), the run ends with the
-// "When finish" action and the user is told.
+// The wanted result was reached: the picture is kept (a 5-star one mailed first, while the run is
+// still up), the run ends with the "When finish" action and the user is told.
 void stopFor(Bot &bot, Verdict v, const SummonResult &r, const QString &picture)
 {
     log::info(QStringLiteral("Reroll: wanted result, %1 (picture: %2)")
                   .arg(resultLogLine(r), picture.isEmpty() ? QStringLiteral("none") : picture));
     if (v == Verdict::StopNat5 && validAddress(bot.settings().text(Ctl::edtRREmail)))
-        log::once(QStringLiteral("reroll-mail"),
-                  QStringLiteral("Reroll: sending the result picture by mail is not built yet; the picture is in ") +
-                      picture);
+        mailResultPicture(bot, picture);
     bot.ActionStop();
     if (v == Verdict::StopNat5)
         bot.tell(ListaTraducao(282));

@@ -49,6 +49,9 @@ const std::map<std::string, const char *> &descriptions()
                      "filter decides and why (explain). The descriptor format is in docs/descriptors.md."},
         {"devices", "Lists the Android devices adb sees (with the emulator's own adb when a BlueStacks option\n"
                     "is given); says so on stderr when there are none."},
+        {"mail-password", "Keeps the reroll result mail's password for ACCOUNT on SERVER (the Reroll page's \"Result\n"
+                          "mail\" box) in the desktop's keyring, or else in a file only you can read; an empty line\n"
+                          "removes it."},
         {"match", "Searches a template in a screenshot the way the engine does, in a rectangle or the whole\n"
                   "picture, and prints where it was found."},
         {"run", "A headless run: logs in to the device with its profile, presses Start on page N (0 = dungeons),\n"

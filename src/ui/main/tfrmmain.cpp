@@ -1,5 +1,6 @@
 #include "ui/main/tfrmmain.h"
 
+#include "net/mailaccount.h"
 #include "runes/artifactstore.h"
 #include "runes/filterstore.h"
 #include "settings/config.h"
@@ -172,6 +173,8 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         }
         QWidget *page = buildPage(name, extra);
         page->setObjectName(name);
+        if (name == "tabReroll")
+            addMailPasswordRow(page->findChild<QGroupBox *>(groupObjectName("Result mail")));
         pageMain_->addTab(page, QString::fromLatin1(p.caption));
     }
     layout->addWidget(pageMain_, 1);
@@ -268,6 +271,55 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     pageMain_->setCurrentIndex(0);
     pgConfigs_->setCurrentIndex(0);
     bindAutoFarmHelpers(*this, settings_);
+}
+
+// The mail account's password is no setting: it goes straight to the secret store and the box is
+// emptied again, so it is never saved with the other controls nor shown afterwards.
+void TfrmMain::addMailPasswordRow(QGroupBox *box)
+{
+    auto *grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
+    if (!grid)
+        return;
+    const int row = grid->rowCount();
+    auto *password = new QLineEdit;
+    password->setObjectName("edtSmtpPassword");
+    password->setEchoMode(QLineEdit::Password);
+    password->setPlaceholderText("not shown once saved");
+    password->setMinimumWidth(140);
+    auto *save = new QPushButton("Save password");
+    save->setObjectName("btnSaveSmtpPassword");
+    auto *note = new QLabel(net::openMailSecrets()->where());
+    note->setObjectName("lblSmtpPasswordNote");
+    note->setWordWrap(true);
+    auto *field = new QHBoxLayout;
+    field->addWidget(password, 1);
+    field->addWidget(save);
+    auto *caption = new QLabel("Password:");
+    caption->setBuddy(password);
+    grid->addWidget(caption, row, 0);
+    grid->addLayout(field, row, 1);
+    grid->addWidget(note, row + 1, 0, 1, grid->columnCount());
+    auto store = [this, password, note] {
+        const QString user = settings_.text(Ctl::edtSmtpUser).trimmed();
+        const QString host = settings_.text(Ctl::edtSmtpServer).trimmed();
+        if (user.isEmpty() || host.isEmpty()) {
+            note->setText("Set the mail server and the account first; the password belongs to that account.");
+            password->clear();
+            return;
+        }
+        const auto secrets = net::openMailSecrets();
+        QString error;
+        if (secrets->store(net::mailSecretKey(user, host), password->text(), &error))
+            note->setText(QString(password->text().isEmpty() ? "Password removed for %1 on %2. "
+                                                             : "Password saved for %1 on %2. ")
+                              .arg(user, host) +
+                          secrets->where());
+        else
+            note->setText("The password was not saved: " + error);
+        password->clear();
+    };
+    connect(save, &QPushButton::clicked, this, store);
+    connect(password, &QLineEdit::returnPressed, this, store);
 }
 
 QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)

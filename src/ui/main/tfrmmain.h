@@ -12,6 +12,7 @@ class QDialog;
 
 class QLabel;
 class QPushButton;
+class QGroupBox;
 class QTabWidget;
 class QGridLayout;
 
@@ -61,6 +62,7 @@ public:
 
 private:
     QWidget *buildPage(const QString &pageName, QWidget *extraTop = nullptr);
+    void addMailPasswordRow(QGroupBox *box);
     QWidget *makeControl(const qv::ControlInfo &c, QGridLayout *grid, int row);
     void bind(const qv::ControlInfo &c, QWidget *w);
     void showValue(qv::Ctl id);

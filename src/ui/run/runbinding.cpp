@@ -157,8 +157,6 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
                       Ctl::chkRRLiebli, Ctl::chkSpecialSummon})
             w_.setUnavailable(c, why);
     } else {
-        w_.setUnavailable(Ctl::edtRREmail,
-                          QStringLiteral("Mailing the result picture is not built yet; the picture is kept under Prints"));
         w_.setUnavailable(Ctl::chkSpecialSummon, QStringLiteral("The special summon is not part of this version's reroll"));
     }
 

@@ -5,7 +5,14 @@
 #include "settings/tdm.h"
 #include "ui/main/tfrmmain.h"
 #include "ui/run/runbinding.h"
+#include "core/datadir.h"
+#include "core/store.h"
+#include "settings/config.h"
+#include "net/mailaccount.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -135,10 +142,11 @@ TEST_F(RerollPage, LimparCacheWipesTheGameDataAndStartsItAgain)
     EXPECT_EQ(bot->settings().text(Ctl::edtResets), "4") << "a wipe uses up one reset";
 }
 
-TEST_F(RerollPage, ResultChoicesAreUsableAndTheUnbuiltMailIsDisabledWithTheReason)
+TEST_F(RerollPage, ResultChoicesAndTheMailAreUsableAndTheSpecialSummonIsDisabledWithTheReason)
 {
-    // The summon and result check read these.
-    for (const char *name : {"edtNome", "chkRRnumero", "rbRRFinish"}) {
+    // The summon and result check read these; the result mail reads its address and account.
+    for (const char *name : {"edtNome", "chkRRnumero", "rbRRFinish", "edtRREmail", "edtSmtpServer", "edtSmtpPort",
+                             "cbSmtpSecurity", "edtSmtpUser", "edtSmtpSender", "edtSmtpCAFile", "edtSmtpPassword"}) {
         QWidget *c = w->findChild<QWidget *>(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_TRUE(c->isEnabled()) << name;
@@ -158,13 +166,52 @@ TEST_F(RerollPage, ResultChoicesAreUsableAndTheUnbuiltMailIsDisabledWithTheReaso
     s.setChecked(Ctl::rbSaveNat4, true);
     s.applyDependentRules();
     EXPECT_TRUE(s.enabled(Ctl::chkRRKinki));
-    for (const char *name : {"edtRREmail", "chkSpecialSummon"}) {
-        QWidget *c = w->findChild<QWidget *>(name);
-        ASSERT_NE(c, nullptr) << name;
-        EXPECT_FALSE(c->isEnabled()) << name;
-        EXPECT_FALSE(c->toolTip().isEmpty()) << name;
-    }
+    QWidget *special = w->findChild<QWidget *>("chkSpecialSummon");
+    ASSERT_NE(special, nullptr);
+    EXPECT_FALSE(special->isEnabled());
+    EXPECT_FALSE(special->toolTip().isEmpty());
     // What the play-through reads stays in the user's hands.
     for (const char *name : {"cbServerReroll", "cbModeReroll", "chkRRmentor", "edtResets", "chkSenhaReroll"})
         EXPECT_TRUE(w->findChild<QWidget *>(name)->isEnabled()) << name;
+}
+
+// The password box hands what is typed to the secret store (here the private file: no desktop
+// keyring in tests) and keeps nothing: not in the box, not in the settings.
+TEST_F(RerollPage, TheMailPasswordGoesToTheSecretStoreNeverToTheSettings)
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("XDG_RUNTIME_DIR");
+    auto *password = w->findChild<QLineEdit *>("edtSmtpPassword");
+    auto *save = w->findChild<QPushButton *>("btnSaveSmtpPassword");
+    auto *note = w->findChild<QLabel *>("lblSmtpPasswordNote");
+    ASSERT_TRUE(password && save && note);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+    password->setText("s3cret-pass");
+    save->click();
+    EXPECT_TRUE(note->text().contains("Set the mail server and the account first")) << qPrintable(note->text());
+    EXPECT_TRUE(password->text().isEmpty());
+
+    bot->settings().setText(Ctl::edtSmtpServer, "mail.example.net");
+    bot->settings().setText(Ctl::edtSmtpUser, "me@example.net");
+    password->setText("s3cret-pass");
+    save->click();
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_TRUE(note->text().startsWith("Password saved for me@example.net on mail.example.net"));
+    EXPECT_TRUE(note->text().contains("only your user account can read")) << qPrintable(note->text());
+    const auto stored = qv::platform::openFileSecretStore(qv::dataDir() + "secrets")
+                            ->lookup(qv::net::mailSecretKey("me@example.net", "mail.example.net"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, "s3cret-pass");
+    const QFileInfoList files = QDir(qv::dataDir() + "secrets").entryInfoList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions()) << "readable by others";
+
+    // Nothing of it in the stored settings.
+    qv::config::SaveConfig(bot->settings(), "MailCheck");
+    qv::store::sync();
+    QFile ini(qv::store::filePath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("s3cret")) << "the password reached the settings file";
 }

@@ -3,12 +3,15 @@
 // whole play-through from the signed-in account to the summons, their results and the reset.
 #include "support/enginesim.h"
 #include "support/trace.h"
+#include "support/smtplistener.h"
 #include "app/compose/activities.h"
 #include "core/runstate.h"
 #include "engine/bot.h"
 #include "settings/tdm.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,6 +82,52 @@ QString runLog(const EngineSim &sim)
             all += QString::fromUtf8(f.readAll());
     }
     return all;
+}
+
+// The play-throughs are not yet steady on a loaded machine; QV_REROLL_PLAYTHROUGHS=1 runs them on
+// purpose, alone.
+constexpr const char *kPlayThroughsUnsteady =
+    "Not yet steady: on a run of the whole suite one play-through cleared 8 of the 9 areas and another never "
+    "ended (600 s); both pass alone. Under load a fresh account can loop between the island and the world map "
+    "after its first victory until the watchdog restarts the game inside a waiting pass. Set "
+    "QV_REROLL_PLAYTHROUGHS=1 to run them alone.";
+#define SKIP_UNLESS_PLAYTHROUGHS_WANTED()                                                                            \
+    if (qEnvironmentVariable("QV_REROLL_PLAYTHROUGHS") != QLatin1String("1"))                                        \
+    GTEST_SKIP() << kPlayThroughsUnsteady
+
+// The result mail's account on the page: the test's local server, trusted through its certificate.
+QStringList mailSettings(quint16 port)
+{
+    return {"--set", "edtRREmail=you@example.org", "--set", "edtSmtpServer=127.0.0.1", "--set",
+            "edtSmtpPort=" + QString::number(port), "--set", "edtSmtpSender=quorvantix@example.net", "--set",
+            QStringLiteral("edtSmtpCAFile=" QV_TEST_DATA_MAIL "/local-cert.pem")};
+}
+
+// The pictures of the results, oldest first (their names are the time they were taken).
+QStringList resultPictures(const EngineSim &sim)
+{
+    QStringList all;
+    QDirIterator it(sim.dataDir() + QStringLiteral("Prints"), {QStringLiteral("*.jpg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/Reroll/")))
+            all << path;
+    }
+    std::sort(all.begin(), all.end(), [](const QString &a, const QString &b) {
+        return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
+    });
+    return all;
+}
+
+QByteArray attachmentOf(const QByteArray &message)
+{
+    const qsizetype part = message.indexOf("Content-Disposition: attachment");
+    if (part < 0)
+        return {};
+    const qsizetype start = message.indexOf("\r\n\r\n", part) + 4;
+    const qsizetype end = message.indexOf("\r\n--", start);
+    return QByteArray::fromBase64(message.mid(start, end - start).replace("\r\n", ""));
 }
 
 int count(const QList<QJsonObject> &events, const std::function<bool(const QJsonObject &)> &pred)
@@ -206,14 +255,16 @@ TEST(RerollPrompts, LoginPromptsAreAnsweredUntilTheTutorialBegins)
 // and the account wiped, the second attempt stops the run with the "When finish" action.
 TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
 {
-    GTEST_SKIP() << "Not yet steady: on a run of the whole suite one play-through cleared 8 of the 9 areas and "
-                    "another never ended (600 s); both pass alone. To be found before it is on again.";
+    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({}), 0.02, &error)) << qPrintable(error);
+    qvtest::SmtpListener mail;
+    ASSERT_TRUE(mail.start({}));
     QString out;
-    const int rc = sim.runCli({"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1", "--set",
-                               "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "900"},
+    const int rc = sim.runCli(QStringList{"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1",
+                                          "--set", "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "900"}
+                                  + mailSettings(mail.port()),
                               &out, 1000000);
     EXPECT_EQ(rc, 0) << qPrintable(out);
     const auto events = sim.trace();
@@ -230,14 +281,50 @@ TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
     EXPECT_EQ(log.count("Nat 3 Star recebido."), 1) << qPrintable(log);
     EXPECT_TRUE(log.contains("wanted result, Nat LD 5 Star recebido.")) << qPrintable(log);
     EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
+    // The 5-star result's picture was kept and mailed (over STARTTLS) to the address on the page.
+    const QStringList pictures = resultPictures(sim);
+    ASSERT_EQ(pictures.size(), 2) << "one picture per result";
+    ASSERT_EQ(mail.messages().size(), 1) << qPrintable(log);
+    QFile newest(pictures.last());
+    ASSERT_TRUE(newest.open(QIODevice::ReadOnly));
+    EXPECT_EQ(attachmentOf(mail.messages().first()), newest.readAll());
+    EXPECT_TRUE(mail.messages().first().contains("Subject: Reroll Quorvantix"));
+    EXPECT_TRUE(mail.messages().first().contains("To: <you@example.org>"));
+    EXPECT_TRUE(log.contains("the result picture was mailed to you@example.org")) << qPrintable(log);
+}
+
+// The account's first summon is the 5-star Dark monster, and the mail server speaks no TLS: the
+// mail is refused, said in the log, and the run still ends as it should.
+TEST(RerollPlayThrough, AFailedMailDoesNotStopTheRun)
+{
+    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
+    EngineSim sim;
+    QString error;
+    ASSERT_TRUE(sim.start(demoWith({{"rr_ld_in", 1}}), 0.02, &error)) << qPrintable(error);
+    qvtest::SmtpListener mail;
+    ASSERT_TRUE(mail.start({qvtest::SmtpListener::Mode::PlainOnly}));
+    QString out;
+    const int rc = sim.runCli(QStringList{"run", "--device", sim.serial(), "--module", "10", "--set", "rgClicks=1",
+                                          "--set", "rgFinish=1", "--time-scale", "0.02", "--max-seconds", "600"}
+                                  + mailSettings(mail.port()),
+                              &out, 700000);
+    EXPECT_EQ(rc, 0) << qPrintable(out);
+    EXPECT_EQ(simtest::lastCounter(sim.trace(), "rr_summons"), 1);
+    const QString log = runLog(sim);
+    EXPECT_TRUE(log.contains("wanted result, Nat LD 5 Star recebido.")) << qPrintable(log);
+    EXPECT_TRUE(log.contains("the result picture was not mailed to you@example.org: the mail server offers no "
+                             "encryption"))
+        << qPrintable(log);
+    EXPECT_TRUE(mail.messages().isEmpty());
+    EXPECT_EQ(resultPictures(sim).size(), 1) << "the picture is kept all the same";
+    EXPECT_TRUE(out.trimmed().split('\n').last().startsWith("summary: reason=finished")) << qPrintable(out);
 }
 
 // With one reset allowed (used by the signed-in account's wipe) the first account's result ends the
 // work with the "When finish" action instead of another reset.
 TEST(RerollPlayThrough, NoResetLeftEndsTheWork)
 {
-    GTEST_SKIP() << "Not yet steady: on a run of the whole suite one play-through cleared 8 of the 9 areas and "
-                    "another never ended (600 s); both pass alone. To be found before it is on again.";
+    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({{"rr_ld_in", 99}}), 0.02, &error)) << qPrintable(error);
