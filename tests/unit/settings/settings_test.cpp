@@ -91,7 +91,7 @@ TEST(ControlCatalogue, AgreesWithTheListOfStoredControls)
     QStringList actual;
     for (const auto &c : controlCatalogue())
         actual << c.objectName();
-    EXPECT_EQ(expected.size(), 382);
+    EXPECT_EQ(expected.size(), 383);
     EXPECT_EQ(actual, expected); // same names, same (window) order
 }
 
