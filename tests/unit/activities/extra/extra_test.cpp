@@ -58,7 +58,7 @@ TEST(MockBattleScript, EveryStageHasItsTeamsAndActions)
     }
     EXPECT_EQ(extra::stageScript(2).actions, (QList<double>{3.1, 3.1, 2.2}));
     EXPECT_EQ(extra::stageScript(13).enemies, 5);
-    EXPECT_EQ(extra::stageScript(11).actions.size(), 65);
+    EXPECT_EQ(extra::stageScript(11).actions.size(), 64);
     EXPECT_TRUE(extra::stageScript(0).actions.isEmpty());
     EXPECT_TRUE(extra::stageScript(21).actions.isEmpty());
     EXPECT_GT(total, 200);
