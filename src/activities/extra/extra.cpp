@@ -6,6 +6,7 @@
 #include "core/timescale.h"
 #include "core/translations.h"
 #include "engine/bot.h"
+#include "engine/timers.h"
 #include "engine/watchdog.h"
 #include "settings/controls.h"
 #include "settings/tdm.h"
@@ -286,7 +287,9 @@ void SpecialGift(Bot &bot)
             bot.showStatus(text(bot.session().Idioma, "Presente especial: entrada da loja não encontrada; nova tentativa às %1",
                                 "Special gift: the shop's entrance was not found; trying again at %1")
                                .arg(when));
-            bot.watchdog().VoltarInicio();
+            // Still on the island: the watchdog's next look hands it back to the dispatcher,
+            // which passes the resting gift by (no walk and no dispatch nested in this one).
+            bot.timers().enable(QStringLiteral("tmMain"));
             return;
         }
         if (!inShop)
