@@ -55,6 +55,13 @@ bool dailyQuestMayRun(Bot &bot)
     return !g || (*g)(bot);
 }
 
+bool specialGiftMayRun(Bot &bot)
+{
+    // The gift may rest after a failed try (its shop entrance was not found), until later today.
+    const NamedRuleGuard *g = findRuleGuard("SpecialGiftMayRun");
+    return !g || (*g)(bot);
+}
+
 void SideJobs::notBuilt(const char *job)
 {
     log::once(QStringLiteral("side-job:") + QLatin1String(job),
@@ -166,8 +173,10 @@ DispatchInputs Dispatcher::inputs() const
     in.stopEnabled = bot_.stopEnabled();
     in.dailyQuestDate = GetDateDailyQuest().date();
     in.DateDailyQuest = rs.DateDailyQuest.date();
-    // A job that does not exist is never due: the gift counts as received today.
-    in.DateSpecialGift = jobs.hasSpecialGift() ? rs.DateSpecialGift.date() : in.dailyQuestDate;
+    // A job that does not exist is never due: the gift counts as received today; so does a gift
+    // that rests until its retry time.
+    in.DateSpecialGift = jobs.hasSpecialGift() && specialGiftMayRun(const_cast<Bot &>(bot_)) ? rs.DateSpecialGift.date()
+                                                                                              : in.dailyQuestDate;
     in.firstTask = firstTask();
     in.expIndex = s.index(Ctl::cbExp);
     return in;

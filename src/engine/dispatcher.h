@@ -35,6 +35,8 @@ enum class SideJob {
 using SideJobHandler = std::function<void(Bot &bot, int arg)>;
 // False while the daily-quest unit lets the quest rest (its guard "DailyQuestMayRun").
 bool dailyQuestMayRun(Bot &bot);
+// False while the special gift rests before trying again (its guard "SpecialGiftMayRun").
+bool specialGiftMayRun(Bot &bot);
 // Registers (or replaces) the handler of a job.
 void registerSideJob(SideJob job, SideJobHandler handler);
 const SideJobHandler *findSideJob(SideJob job);

@@ -21,6 +21,7 @@
 #include "ui/live/notifier.h"
 #include "ui/run/runbinding.h"
 #include "ui/sidejobs/sidejobsbinding.h"
+#include "ui/extra/extrabinding.h"
 #include "ui/stats/statsbinding.h"
 #include "ui/devtools/tfrmxyadb.h"
 #include "ui/devtools/xybinding.h"
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
         panel->setVisible(testMode);
     live.notifier()->setTray(binding.trayIcon());
     qv::ui::SideJobsBinding sideJobs(bot, window);
+    qv::ui::ExtraBinding extraRoutines(bot, window);
     qv::ui::StatsBinding statsBinding(bot, window);
     qv::ui::XYBinding xyBinding(bot, window);
     // Ctrl+T on the coordinate picker opens the template capture tool on the same device.

@@ -21,6 +21,8 @@ struct FakeJobs : SideJobs {
     QStringList calls;
     bool magicShop = false;
     bool hasMagicShop() const override { return magicShop; }
+    // The engine now has a special gift; these dispatches are about a device without one.
+    bool hasSpecialGift() const override { return false; }
     void ComprarMagicShop(Bot &, int caller) override { calls << QStringLiteral("shop %1").arg(caller); }
     void StartaTimerMagicShop(Bot &) override { calls << "shop clock"; }
     void StartaTimerArena(Bot &) override { calls << "arena clock"; }

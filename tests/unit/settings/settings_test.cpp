@@ -91,7 +91,7 @@ TEST(ControlCatalogue, AgreesWithTheListOfStoredControls)
     QStringList actual;
     for (const auto &c : controlCatalogue())
         actual << c.objectName();
-    EXPECT_EQ(expected.size(), 388);
+    EXPECT_EQ(expected.size(), 389);
     EXPECT_EQ(actual, expected); // same names, same (window) order
 }
 
@@ -549,7 +549,7 @@ TEST_F(SettingsStoreTest, DumpPrintsEveryValue)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 388 + 3 * 23 + 6 + 1);
+    EXPECT_EQ(lines.size(), 389 + 3 * 23 + 6 + 1);
     EXPECT_TRUE(lines.contains("timeLiga=06:05:04"));
     EXPECT_TRUE(lines.contains("tmLigaADB=07:00:00"));
     EXPECT_TRUE(lines.contains("edtNome=Quorva"));
