@@ -13,6 +13,7 @@
 #include "engine/stats.h"
 #include "engine/watchdog.h"
 #include "settings/settings.h"
+#include "vision/vision.h"
 
 #include <QMap>
 #include <QSet>
@@ -98,6 +99,21 @@ void goHome(Bot &bot)
 {
     bot.state().AutoFarmAberto = false;
     bot.watchdog().VoltarInicio();
+}
+
+// Whether the reward panel has gone after its OK tap (a slow game gets a few looks).
+bool rewardTaken(Bot &bot)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        if (bot.stopped())
+            return false;
+        // No picture shows nothing gone.
+        if (!bot.vision().ImagemBS.isNull() && !bot.sees(kOkGrind))
+            return true;
+        bot.waitAdb();
+        bot.capture();
+    }
+    return !bot.stopped() && !bot.vision().ImagemBS.isNull() && !bot.sees(kOkGrind);
 }
 
 void markRepeatStarted(Bot &bot)
@@ -969,7 +985,9 @@ void RiftRaid::chestStep(Bot &bot)
         if (v.sell) {
             bot.tapIfFound(kRaidSell);
             bot.tapIfFound(kYesSellGrind);
-        } else if (bot.tapIfFound(kOkGrind)) {
+        } else if (bot.tapIfFound(kOkGrind) && rewardTaken(bot)) {
+            // Counted once the game has closed the reward: a tap lost on a frozen game leaves it
+            // showing, and the next look takes (and counts) it then.
             if (v.kind == 1)
                 ++rs.Grinds;
             else if (v.kind == 2)

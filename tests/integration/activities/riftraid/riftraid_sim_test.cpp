@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -64,13 +65,15 @@ struct Outcome {
     bool parsed = false;
 };
 
-Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, const QStringList &extra = {})
+// `phoneScale` above the engine's makes a slow game: every screen takes longer than the engine expects.
+Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, const QStringList &extra = {},
+                double phoneScale = 0.02, const QByteArray &scenario = {})
 {
     Outcome o;
-    const QByteArray json = simtest::demoScenario(counters);
+    const QByteArray json = scenario.isEmpty() ? simtest::demoScenario(counters) : scenario;
     EngineSim sim;
     QString error;
-    if (json.isEmpty() || !sim.start(json, 0.02, &error)) {
+    if (json.isEmpty() || !sim.start(json, phoneScale, &error)) {
         o.out = error;
         return o;
     }
@@ -313,3 +316,200 @@ TEST(RiftRaidRun, DisabledExtraTasksHoldBackTheMagicShopAndArenaClocks)
     EXPECT_EQ(r.run.bot->state().Vitoria, 3);
     EXPECT_EQ(r.run.counter("raid_rooms"), 1) << "the raid was never sent home in between";
 }
+
+namespace {
+
+// Runs with "Auto BJ5" as it comes (ticked; its page is hidden), in a public room.
+const QStringList kAutoBJ5{"--set", "chkAutoBJ5=1"};
+
+struct BJ5Case {
+    const char *name;
+    QJsonObject counters;
+    int expelled;      // teams outside the line-up sent away
+    int partnersJoined;
+};
+
+void PrintTo(const BJ5Case &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidBJ5 : public ::testing::TestWithParam<BJ5Case> {};
+
+} // namespace
+
+// "Auto BJ5" on: the raid starts only once both other teams of the room are BJ5 teams and ready;
+// a team outside the line-up is expelled first and the fight waits for the next partner. The
+// energy's three fights are won in the same room and counted once.
+TEST_P(RiftRaidBJ5, StartsOnlyWithTheLineUp)
+{
+    const BJ5Case &c = GetParam();
+    const Outcome o = runRaid(c.counters, 0, 150, kAutoBJ5);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+    EXPECT_EQ(o.summary.defeats, 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_expelled")), c.expelled) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "raid_partners_joined"), c.partnersJoined);
+    EXPECT_EQ(lastCounter(o.trace, "raid_rooms"), 1);
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000) << "no refill allowed, none bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RiftRaidBJ5,
+    ::testing::Values(BJ5Case{"both_partners_bj5", {}, 0, 2},
+                      BJ5Case{"one_stranger_first", {{"raid_strangers", 1}}, 1, 3},
+                      BJ5Case{"two_strangers_first", {{"raid_strangers", 2}}, 2, 4}),
+    [](const ::testing::TestParamInfo<BJ5Case> &i) { return std::string(i.param.name); });
+
+// A public room whose teams are not the BJ5 line-up (the partners never come): with "Auto BJ5" the
+// raid is never started, the start offer is withdrawn, nothing is counted or bought, and the room is
+// left after the idle minute for a new one.
+TEST(RiftRaidRun, WithoutBJ5TeamsTheRaidNeverStartsAndTheRoomIsLeft)
+{
+    const Outcome o = runRaid({{"raid_partner_never", 1}}, 3, 25, kAutoBJ5 + QStringList{"--set", "cbOciosidade=0"});
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, 0);
+    EXPECT_EQ(o.summary.defeats, 0);
+    EXPECT_EQ(o.summary.refills, 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "battles")), 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "refills")), 0) << "no crystal spent";
+    EXPECT_GE(count(o.trace, "tap", "target", "rift-close-yes"), 1) << qPrintable(tail(o.trace));
+    EXPECT_GE(lastCounter(o.trace, "raid_rooms"), 2) << "a new room after the idle exit";
+}
+
+// "Use two teams" with "Auto BJ5": the player's second team is picked from the deck and put into
+// the room's extra place, the first team's deck is confirmed, only one partner is waited for, and
+// the fights start with the three BJ5 teams and are counted once.
+TEST(RiftRaidRun, TwoOwnTeamsFightWithOnePartner)
+{
+    const Outcome o = runRaid({{"raid_two_slots", 1}}, 0, 150, kAutoBJ5 + QStringList{"--set", "chkTwoTeams=1"});
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "raid_second"), 1) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "raid_second_pick"), 1) << "the second team taken from the deck";
+    EXPECT_EQ(lastCounter(o.trace, "raid_first_pick"), 1) << "the first team's deck confirmed";
+    EXPECT_EQ(count(o.trace, "tap", "target", "rift-addit-place"), 1) << "put in once";
+    EXPECT_EQ(lastCounter(o.trace, "raid_partners_joined"), 1) << "one partner besides the player's two teams";
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3);
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+    EXPECT_EQ(lastCounter(o.trace, "raid_rooms"), 1);
+}
+
+// The chest's rewards of each kind: grindstones and gems in turn, judged and kept or sold, and the
+// rewards with only an OK button (a rainbowmon, mana, a shapeshifting stone) taken without a
+// judgement. What the engine counts as kept agrees with what the game took, by kind.
+TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
+{
+    RaidInProcess r;
+    QString error;
+    ASSERT_TRUE(r.start({{"raid_ok_left", 3}}, 1, &error)) << qPrintable(error);
+    r.run.bot->settings().setChecked(qv::Ctl::chkAutoBJ5, true);
+    r.run.bot->start();
+    ASSERT_TRUE(r.run.waitFinished(400000)) << qPrintable(r.run.tail());
+    const qv::RunState &st = r.run.bot->state();
+    EXPECT_EQ(r.run.counter("wins"), 6) << qPrintable(r.run.tail());
+    EXPECT_EQ(st.Vitoria, 6);
+    EXPECT_EQ(r.run.counter("raid_ok_taken"), 3) << "each OK-only reward taken once";
+    EXPECT_EQ(r.run.count("tap", "target", "rift-ok-reward"), 3);
+    const int grinds = std::max(0, r.run.counter("raid_grinds_kept")) + std::max(0, r.run.counter("raid_grinds_sold"));
+    const int gems = std::max(0, r.run.counter("raid_gems_kept")) + std::max(0, r.run.counter("raid_gems_sold"));
+    EXPECT_EQ(grinds, 2) << "the other three chests: a grindstone, a gem, a grindstone";
+    EXPECT_EQ(gems, 1);
+    EXPECT_EQ(st.Grinds, std::max(0, r.run.counter("raid_grinds_kept"))) << "kept grindstones counted as the game kept them";
+    EXPECT_EQ(st.Gems, std::max(0, r.run.counter("raid_gems_kept")));
+    EXPECT_EQ(st.RunaRec, 0) << "no rune in the raid's chest";
+    EXPECT_EQ(st.RunaVend, 0);
+}
+
+// The chest of a running party repeat battle: opened while the runs go on, its drops so far taken
+// from the running layout, the rest from the final result list, none twice.
+TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
+{
+    const Outcome o = runRaid({{"raid_repeat", 1}}, 0);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, 3);
+    EXPECT_GE(lastCounter(o.trace, "raid_rep_chest_opened"), 1) << "the chest opened while the runs went on";
+    EXPECT_GE(count(o.trace, "tap", "target", "rift-rep-run-cell-1"), 1) << qPrintable(tail(o.trace));
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 3)
+        << "each run's drop taken once";
+}
+
+// The "AutoFarm:" solo repeat battle: the portal's world-map and dimension choices, the raid's
+// repeat-battle screen with its element and level, the solo start in the room; the result list's
+// drops (runes) judged through the drop handler and counted only as the game took them; the
+// replay back to the room, the one refill allowed, and "When finish".
+TEST(RiftRaidRun, TheSoloRepeatBattleTakesItsResultListAndEndsAtTheAllowance)
+{
+    const Outcome o = runRaid({{"raid_solo", 1}}, 1, 200, {"--set", "chkGatewayRift=1"});
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "raid_solo_batches"), 2) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 6);
+    EXPECT_EQ(o.summary.refills, lastCounter(o.trace, "refills"));
+    EXPECT_EQ(o.summary.refills, 1);
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000 - 90) << "one refill bought, never more";
+    EXPECT_EQ(o.summary.kept, std::max(0, lastCounter(o.trace, "kept")));
+    EXPECT_EQ(o.summary.sold, std::max(0, lastCounter(o.trace, "sold")));
+    EXPECT_EQ(o.summary.kept + o.summary.sold, 6) << "every drop of both lists taken once";
+    EXPECT_EQ(count(o.trace, "tap", "target", "rift-af-battle"), 1) << "the raid's repeat battle opened once";
+}
+
+namespace {
+
+struct DemoCase {
+    const char *name;
+    const char *faults;       // added to the demo's faults
+    double phoneScale = 0.02; // above the engine's 0.02: a slow game
+};
+
+void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidDemo : public ::testing::TestWithParam<DemoCase> {};
+
+QByteArray withFaults(const QByteArray &scenario, const char *faults)
+{
+    QJsonObject doc = QJsonDocument::fromJson(scenario).object();
+    QJsonArray all = doc["faults"].toArray();
+    for (const QJsonValue &v : QJsonDocument::fromJson(faults).array())
+        all.append(v);
+    doc["faults"] = all;
+    return QJsonDocument(doc).toJson();
+}
+
+} // namespace
+
+// The demo with the raid page as it comes (public room, "Auto BJ5" on) and one refill: the raid
+// starts with the BJ5 partners, fights its six battles to "When finish", and the summary agrees
+// with the game's counters, also on a slow game and when the game freezes on the win or the reward.
+TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
+{
+    const DemoCase &c = GetParam();
+    const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
+    const Outcome o = runRaid({}, 1, 300, kAutoBJ5, c.phoneScale, scenario);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 6) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 6);
+    EXPECT_EQ(o.summary.defeats, std::max(0, lastCounter(o.trace, "losses")));
+    EXPECT_EQ(o.summary.refills, lastCounter(o.trace, "refills"));
+    EXPECT_EQ(o.summary.refills, 1);
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000 - 90) << "one refill bought, never more";
+    EXPECT_EQ(o.summary.kept, std::max(0, lastCounter(o.trace, "kept")));
+    EXPECT_EQ(o.summary.sold, std::max(0, lastCounter(o.trace, "sold")));
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 6)
+        << "every reward taken once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, RiftRaidDemo,
+    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.06},
+                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
+                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"}),
+    [](const ::testing::TestParamInfo<DemoCase> &i) { return std::string(i.param.name); });
