@@ -667,10 +667,18 @@ bool RiftRaid::roomStartChecks(Bot &bot)
             if (ExecutaSegundoPlano(bot))
                 return false;
         }
-    } else if ((VerificaBJ5(bot) && VerificaPublico(bot) && Verifica2Times(bot))
-               || (privateRoom(bot) && VerificaInvites(bot))) {
-        if (bot.tapIfFound(kReadyOn))
-            markRepeatStarted(bot);
+    } else {
+        // A start offer withdrawn for want of BJ5 teams (and the ready tap that made it) is no
+        // progress: the room still counts as idle, so a room that never gets them is left.
+        const int idle = rs.TempoParado;
+        const bool bj5 = VerificaBJ5(bot);
+        bj5Missing_ = !bj5;
+        if (!bj5)
+            rs.TempoParado = idle;
+        if ((bj5 && VerificaPublico(bot) && Verifica2Times(bot)) || (privateRoom(bot) && VerificaInvites(bot))) {
+            if (bot.tapIfFound(kReadyOn))
+                markRepeatStarted(bot);
+        }
     }
     if (bot.sees(kInventorySpace)) {
         bot.tapFixed(749, 479);
@@ -807,8 +815,12 @@ void RiftRaid::runParty(Bot &bot)
     if (s.checked(Ctl::chkManageSkill) && bot.sees(kRiftScreen) && !bot.sees(kPlaying1) && !bot.sees(kPlaying2)
         && !bot.sees(kPlaying3))
         ChangeLiderRift(bot);
-    if (bot.tapIfFound(kReady))
+    const int idle = rs.TempoParado;
+    if (bot.tapIfFound(kReady)) {
         rs.Contar = true;
+        if (bj5Missing_)
+            rs.TempoParado = idle;
+    }
     bot.tapIfFound(kCloseMob);
     bot.tapIfFound(kCloseChat);
 

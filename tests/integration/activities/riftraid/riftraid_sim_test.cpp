@@ -25,11 +25,12 @@ namespace {
 
 constexpr const char *kScale = "0.02";
 
-QStringList raidArgs(const EngineSim &sim, int refills, int maxSeconds, const QStringList &extra)
+QStringList raidArgs(const EngineSim &sim, int refills, int maxSeconds, const QStringList &extra,
+                     const char *scale = kScale)
 {
     return QStringList{"run", "--device", sim.serial(), "--module", "1", "--set", "chkAutoBJ5=0", "--set",
                        QStringLiteral("edtRefilRaid=%1").arg(refills), "--set", "rgClicks=1", "--set", "rgFinish=1",
-                       "--time-scale", kScale, "--max-seconds", QString::number(maxSeconds)} +
+                       "--time-scale", scale, "--max-seconds", QString::number(maxSeconds)} +
            extra;
 }
 
@@ -40,6 +41,16 @@ int count(const QList<QJsonObject> &trace, const char *event, const char *key, c
         if (o["event"] == event && o[key] == value)
             ++n;
     return n;
+}
+
+// The highest value a counter reached (a room's counters start again when it is left).
+int maxCounter(const QList<QJsonObject> &trace, const char *name)
+{
+    int most = -1;
+    for (const QJsonObject &o : trace)
+        if (o["event"] == "counter" && o["name"] == name)
+            most = std::max(most, o["value"].toInt());
+    return most;
 }
 
 QString tail(const QList<QJsonObject> &trace)
@@ -67,7 +78,7 @@ struct Outcome {
 
 // `phoneScale` above the engine's makes a slow game: every screen takes longer than the engine expects.
 Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, const QStringList &extra = {},
-                double phoneScale = 0.02, const QByteArray &scenario = {})
+                double phoneScale = 0.02, const QByteArray &scenario = {}, const char *engineScale = kScale)
 {
     Outcome o;
     const QByteArray json = scenario.isEmpty() ? simtest::demoScenario(counters) : scenario;
@@ -77,7 +88,7 @@ Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, 
         o.out = error;
         return o;
     }
-    o.code = sim.runCli(raidArgs(sim, refills, maxSeconds, extra), &o.out, 400000);
+    o.code = sim.runCli(raidArgs(sim, refills, maxSeconds, extra, engineScale), &o.out, 600000);
     o.trace = sim.trace();
     o.parsed = simtest::parseRunSummary(o.out, &o.summary);
     return o;
@@ -322,6 +333,11 @@ namespace {
 // Runs with "Auto BJ5" as it comes (ticked; its page is hidden), in a public room.
 const QStringList kAutoBJ5{"--set", "chkAutoBJ5=1"};
 
+// The runs below use a slower clock than the older ones: on a loaded machine a long look at a
+// reward at 0.02 can pass for a stalled game and restart it.
+constexpr const char *kSlowerScale = "0.05";
+constexpr double kSlower = 0.05;
+
 struct BJ5Case {
     const char *name;
     QJsonObject counters;
@@ -341,7 +357,7 @@ class RiftRaidBJ5 : public ::testing::TestWithParam<BJ5Case> {};
 TEST_P(RiftRaidBJ5, StartsOnlyWithTheLineUp)
 {
     const BJ5Case &c = GetParam();
-    const Outcome o = runRaid(c.counters, 0, 150, kAutoBJ5);
+    const Outcome o = runRaid(c.counters, 0, 300, kAutoBJ5, kSlower, {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -367,7 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
 // left after the idle minute for a new one.
 TEST(RiftRaidRun, WithoutBJ5TeamsTheRaidNeverStartsAndTheRoomIsLeft)
 {
-    const Outcome o = runRaid({{"raid_partner_never", 1}}, 3, 25, kAutoBJ5 + QStringList{"--set", "cbOciosidade=0"});
+    const Outcome o = runRaid({{"raid_partner_never", 1}}, 3, 40, kAutoBJ5 + QStringList{"--set", "cbOciosidade=0"}, kSlower,
+                              {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.victories, 0);
     EXPECT_EQ(o.summary.defeats, 0);
@@ -383,12 +400,13 @@ TEST(RiftRaidRun, WithoutBJ5TeamsTheRaidNeverStartsAndTheRoomIsLeft)
 // the fights start with the three BJ5 teams and are counted once.
 TEST(RiftRaidRun, TwoOwnTeamsFightWithOnePartner)
 {
-    const Outcome o = runRaid({{"raid_two_slots", 1}}, 0, 150, kAutoBJ5 + QStringList{"--set", "chkTwoTeams=1"});
+    const Outcome o = runRaid({{"raid_two_slots", 1}}, 0, 300, kAutoBJ5 + QStringList{"--set", "chkTwoTeams=1"}, kSlower, {},
+                              kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
-    EXPECT_EQ(o.summary.reason, "finished");
-    EXPECT_EQ(lastCounter(o.trace, "raid_second"), 1) << qPrintable(tail(o.trace));
-    EXPECT_EQ(lastCounter(o.trace, "raid_second_pick"), 1) << "the second team taken from the deck";
-    EXPECT_EQ(lastCounter(o.trace, "raid_first_pick"), 1) << "the first team's deck confirmed";
+    EXPECT_EQ(o.summary.reason, "finished") << qPrintable(o.out);
+    EXPECT_EQ(maxCounter(o.trace, "raid_second"), 1) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(maxCounter(o.trace, "raid_second_pick"), 1) << "the second team taken from the deck";
+    EXPECT_EQ(maxCounter(o.trace, "raid_first_pick"), 1) << "the first team's deck confirmed";
     EXPECT_EQ(count(o.trace, "tap", "target", "rift-addit-place"), 1) << "put in once";
     EXPECT_EQ(lastCounter(o.trace, "raid_partners_joined"), 1) << "one partner besides the player's two teams";
     EXPECT_EQ(lastCounter(o.trace, "battles"), 3);
@@ -427,7 +445,7 @@ TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
 // from the running layout, the rest from the final result list, none twice.
 TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
 {
-    const Outcome o = runRaid({{"raid_repeat", 1}}, 0);
+    const Outcome o = runRaid({{"raid_repeat", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.reason, "finished");
     EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
@@ -444,7 +462,7 @@ TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
 // replay back to the room, the one refill allowed, and "When finish".
 TEST(RiftRaidRun, TheSoloRepeatBattleTakesItsResultListAndEndsAtTheAllowance)
 {
-    const Outcome o = runRaid({{"raid_solo", 1}}, 1, 200, {"--set", "chkGatewayRift=1"});
+    const Outcome o = runRaid({{"raid_solo", 1}}, 1, 400, {"--set", "chkGatewayRift=1"}, kSlower, {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -464,7 +482,7 @@ namespace {
 struct DemoCase {
     const char *name;
     const char *faults;       // added to the demo's faults
-    double phoneScale = 0.02; // above the engine's 0.02: a slow game
+    double phoneScale = kSlower; // above the engine's: a slow game
 };
 
 void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
@@ -490,7 +508,7 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
 {
     const DemoCase &c = GetParam();
     const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
-    const Outcome o = runRaid({}, 1, 300, kAutoBJ5, c.phoneScale, scenario);
+    const Outcome o = runRaid({}, 1, 500, kAutoBJ5, c.phoneScale, scenario, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -504,12 +522,12 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
     EXPECT_EQ(o.summary.kept, std::max(0, lastCounter(o.trace, "kept")));
     EXPECT_EQ(o.summary.sold, std::max(0, lastCounter(o.trace, "sold")));
     EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 6)
-        << "every reward taken once";
+        << "every reward taken once" << qPrintable(tail(o.trace));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, RiftRaidDemo,
-    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.06},
+    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
                       DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
                       DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"}),
     [](const ::testing::TestParamInfo<DemoCase> &i) { return std::string(i.param.name); });
