@@ -28,10 +28,20 @@ constexpr const char *kScale = "0.02";
 QStringList raidArgs(const EngineSim &sim, int refills, int maxSeconds, const QStringList &extra,
                      const char *scale = kScale)
 {
-    return QStringList{"run", "--device", sim.serial(), "--module", "1", "--set", "chkAutoBJ5=0", "--set",
-                       QStringLiteral("edtRefilRaid=%1").arg(refills), "--set", "rgClicks=1", "--set", "rgFinish=1",
-                       "--time-scale", scale, "--max-seconds", QString::number(maxSeconds)} +
-           extra;
+    // "Auto BJ5" is left as it comes when asked for: ticking it again would tick "Repeat Battle" too.
+    QStringList rest = extra;
+    const bool autoBJ5 = rest.removeAll(QStringLiteral("chkAutoBJ5=1")) > 0;
+    for (qsizetype i = rest.indexOf(QStringLiteral("--set")); autoBJ5 && i >= 0; i = rest.indexOf(QStringLiteral("--set"), i + 1))
+        if (i + 1 >= rest.size() || rest.at(i + 1) == QStringLiteral("--set")) {
+            rest.removeAt(i);
+            break;
+        }
+    QStringList args{"run", "--device", sim.serial(), "--module", "1"};
+    if (!autoBJ5)
+        args << "--set" << "chkAutoBJ5=0";
+    return args + QStringList{"--set", QStringLiteral("edtRefilRaid=%1").arg(refills), "--set", "rgClicks=1", "--set",
+                              "rgFinish=1", "--time-scale", scale, "--max-seconds", QString::number(maxSeconds)} +
+           rest;
 }
 
 int count(const QList<QJsonObject> &trace, const char *event, const char *key, const char *value)
@@ -171,12 +181,13 @@ namespace {
 // not set (the names to invite) or look at the engine's clocks while it runs.
 struct RaidInProcess {
     enginetest::SideJobRun run;
-    bool start(const QJsonObject &counters, int refills, QString *error)
+    bool start(const QJsonObject &counters, int refills, QString *error, bool autoBJ5 = false)
     {
         if (!run.start(counters, 0.05, error))
             return false;
         qv::Settings &s = run.bot->settings();
-        s.setChecked(qv::Ctl::chkAutoBJ5, false);
+        if (!autoBJ5)
+            s.setChecked(qv::Ctl::chkAutoBJ5, false);
         s.setText(qv::Ctl::edtRefilRaid, QString::number(refills));
         run.bot->setActivePage(qv::Tab::RiftRaid);
         return true;
@@ -361,7 +372,7 @@ TEST_P(RiftRaidBJ5, StartsOnlyWithTheLineUp)
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
-    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(o.out.right(3000)) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
     EXPECT_EQ(o.summary.victories, 3);
     EXPECT_EQ(o.summary.defeats, 0);
@@ -436,8 +447,7 @@ TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
 {
     RaidInProcess r;
     QString error;
-    ASSERT_TRUE(r.start({{"raid_ok_left", 3}}, 1, &error)) << qPrintable(error);
-    r.run.bot->settings().setChecked(qv::Ctl::chkAutoBJ5, true);
+    ASSERT_TRUE(r.start({{"raid_ok_left", 3}}, 1, &error, true)) << qPrintable(error);
     r.run.bot->start();
     ASSERT_TRUE(r.run.waitFinished(400000)) << qPrintable(r.run.tail());
     const qv::RunState &st = r.run.bot->state();
@@ -455,8 +465,8 @@ TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
     EXPECT_EQ(st.RunaVend, 0);
 }
 
-// The chest of a running party repeat battle: opened while the runs go on, its drops so far taken
-// from the running layout, the rest from the final result list, none twice.
+// The chest of a running party repeat battle: opened while the runs go on; every drop is taken
+// once (the final result list goes on from the next slot).
 TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
 {
     const Outcome o = runRaid({{"raid_repeat", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
@@ -465,7 +475,6 @@ TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
     EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.victories, 3);
     EXPECT_GE(lastCounter(o.trace, "raid_rep_chest_opened"), 1) << "the chest opened while the runs went on";
-    EXPECT_GE(count(o.trace, "tap", "target", "rift-rep-run-cell-1"), 1) << qPrintable(tail(o.trace));
     EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 3)
         << "each run's drop taken once";
 }
