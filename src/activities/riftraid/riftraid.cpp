@@ -13,6 +13,7 @@
 #include "engine/stats.h"
 #include "engine/watchdog.h"
 #include "settings/settings.h"
+#include "vision/vision.h"
 
 #include <QMap>
 #include <QSet>
@@ -98,6 +99,21 @@ void goHome(Bot &bot)
 {
     bot.state().AutoFarmAberto = false;
     bot.watchdog().VoltarInicio();
+}
+
+// Whether the reward panel has gone after its OK tap (a slow game gets a few looks).
+bool rewardTaken(Bot &bot)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        if (bot.stopped())
+            return false;
+        // No picture shows nothing gone.
+        if (!bot.vision().ImagemBS.isNull() && !bot.sees(kOkGrind))
+            return true;
+        bot.waitAdb();
+        bot.capture();
+    }
+    return !bot.stopped() && !bot.vision().ImagemBS.isNull() && !bot.sees(kOkGrind);
 }
 
 void markRepeatStarted(Bot &bot)
@@ -651,10 +667,18 @@ bool RiftRaid::roomStartChecks(Bot &bot)
             if (ExecutaSegundoPlano(bot))
                 return false;
         }
-    } else if ((VerificaBJ5(bot) && VerificaPublico(bot) && Verifica2Times(bot))
-               || (privateRoom(bot) && VerificaInvites(bot))) {
-        if (bot.tapIfFound(kReadyOn))
-            markRepeatStarted(bot);
+    } else {
+        // A start offer withdrawn for want of BJ5 teams (and the ready tap that made it) is no
+        // progress: the room still counts as idle, so a room that never gets them is left.
+        const int idle = rs.TempoParado;
+        const bool bj5 = VerificaBJ5(bot);
+        bj5Missing_ = !bj5;
+        if (!bj5)
+            rs.TempoParado = idle;
+        if ((bj5 && VerificaPublico(bot) && Verifica2Times(bot)) || (privateRoom(bot) && VerificaInvites(bot))) {
+            if (bot.tapIfFound(kReadyOn))
+                markRepeatStarted(bot);
+        }
     }
     if (bot.sees(kInventorySpace)) {
         bot.tapFixed(749, 479);
@@ -791,8 +815,12 @@ void RiftRaid::runParty(Bot &bot)
     if (s.checked(Ctl::chkManageSkill) && bot.sees(kRiftScreen) && !bot.sees(kPlaying1) && !bot.sees(kPlaying2)
         && !bot.sees(kPlaying3))
         ChangeLiderRift(bot);
-    if (bot.tapIfFound(kReady))
+    const int idle = rs.TempoParado;
+    if (bot.tapIfFound(kReady)) {
         rs.Contar = true;
+        if (bj5Missing_)
+            rs.TempoParado = idle;
+    }
     bot.tapIfFound(kCloseMob);
     bot.tapIfFound(kCloseChat);
 
@@ -969,7 +997,9 @@ void RiftRaid::chestStep(Bot &bot)
         if (v.sell) {
             bot.tapIfFound(kRaidSell);
             bot.tapIfFound(kYesSellGrind);
-        } else if (bot.tapIfFound(kOkGrind)) {
+        } else if (bot.tapIfFound(kOkGrind) && rewardTaken(bot)) {
+            // Counted once the game has closed the reward: a tap lost on a frozen game leaves it
+            // showing, and the next look takes (and counts) it then.
             if (v.kind == 1)
                 ++rs.Grinds;
             else if (v.kind == 2)

@@ -95,6 +95,7 @@ private:
     QPoint lideres_[4][7] = {};
     bool RegistraLideres = true;
     int Fails = 0; // defeats since the last room change
+    bool bj5Missing_ = false; // the last look found the room short of BJ5 teams
     bool inStep_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -24,12 +25,23 @@ namespace {
 
 constexpr const char *kScale = "0.02";
 
-QStringList raidArgs(const EngineSim &sim, int refills, int maxSeconds, const QStringList &extra)
+QStringList raidArgs(const EngineSim &sim, int refills, int maxSeconds, const QStringList &extra,
+                     const char *scale = kScale)
 {
-    return QStringList{"run", "--device", sim.serial(), "--module", "1", "--set", "chkAutoBJ5=0", "--set",
-                       QStringLiteral("edtRefilRaid=%1").arg(refills), "--set", "rgClicks=1", "--set", "rgFinish=1",
-                       "--time-scale", kScale, "--max-seconds", QString::number(maxSeconds)} +
-           extra;
+    // "Auto BJ5" is left as it comes when asked for: ticking it again would tick "Repeat Battle" too.
+    QStringList rest = extra;
+    const bool autoBJ5 = rest.removeAll(QStringLiteral("chkAutoBJ5=1")) > 0;
+    for (qsizetype i = rest.indexOf(QStringLiteral("--set")); autoBJ5 && i >= 0; i = rest.indexOf(QStringLiteral("--set"), i + 1))
+        if (i + 1 >= rest.size() || rest.at(i + 1) == QStringLiteral("--set")) {
+            rest.removeAt(i);
+            break;
+        }
+    QStringList args{"run", "--device", sim.serial(), "--module", "1"};
+    if (!autoBJ5)
+        args << "--set" << "chkAutoBJ5=0";
+    return args + QStringList{"--set", QStringLiteral("edtRefilRaid=%1").arg(refills), "--set", "rgClicks=1", "--set",
+                              "rgFinish=1", "--time-scale", scale, "--max-seconds", QString::number(maxSeconds)} +
+           rest;
 }
 
 int count(const QList<QJsonObject> &trace, const char *event, const char *key, const char *value)
@@ -39,6 +51,16 @@ int count(const QList<QJsonObject> &trace, const char *event, const char *key, c
         if (o["event"] == event && o[key] == value)
             ++n;
     return n;
+}
+
+// The highest value a counter reached (a room's counters start again when it is left).
+int maxCounter(const QList<QJsonObject> &trace, const char *name)
+{
+    int most = -1;
+    for (const QJsonObject &o : trace)
+        if (o["event"] == "counter" && o["name"] == name)
+            most = std::max(most, o["value"].toInt());
+    return most;
 }
 
 QString tail(const QList<QJsonObject> &trace)
@@ -64,17 +86,19 @@ struct Outcome {
     bool parsed = false;
 };
 
-Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, const QStringList &extra = {})
+// `phoneScale` above the engine's makes a slow game: every screen takes longer than the engine expects.
+Outcome runRaid(const QJsonObject &counters, int refills, int maxSeconds = 150, const QStringList &extra = {},
+                double phoneScale = 0.02, const QByteArray &scenario = {}, const char *engineScale = kScale)
 {
     Outcome o;
-    const QByteArray json = simtest::demoScenario(counters);
+    const QByteArray json = scenario.isEmpty() ? simtest::demoScenario(counters) : scenario;
     EngineSim sim;
     QString error;
-    if (json.isEmpty() || !sim.start(json, 0.02, &error)) {
+    if (json.isEmpty() || !sim.start(json, phoneScale, &error)) {
         o.out = error;
         return o;
     }
-    o.code = sim.runCli(raidArgs(sim, refills, maxSeconds, extra), &o.out, 400000);
+    o.code = sim.runCli(raidArgs(sim, refills, maxSeconds, extra, engineScale), &o.out, 600000);
     o.trace = sim.trace();
     o.parsed = simtest::parseRunSummary(o.out, &o.summary);
     return o;
@@ -157,12 +181,13 @@ namespace {
 // not set (the names to invite) or look at the engine's clocks while it runs.
 struct RaidInProcess {
     enginetest::SideJobRun run;
-    bool start(const QJsonObject &counters, int refills, QString *error)
+    bool start(const QJsonObject &counters, int refills, QString *error, bool autoBJ5 = false)
     {
         if (!run.start(counters, 0.05, error))
             return false;
         qv::Settings &s = run.bot->settings();
-        s.setChecked(qv::Ctl::chkAutoBJ5, false);
+        if (!autoBJ5)
+            s.setChecked(qv::Ctl::chkAutoBJ5, false);
         s.setText(qv::Ctl::edtRefilRaid, QString::number(refills));
         run.bot->setActivePage(qv::Tab::RiftRaid);
         return true;
@@ -313,3 +338,219 @@ TEST(RiftRaidRun, DisabledExtraTasksHoldBackTheMagicShopAndArenaClocks)
     EXPECT_EQ(r.run.bot->state().Vitoria, 3);
     EXPECT_EQ(r.run.counter("raid_rooms"), 1) << "the raid was never sent home in between";
 }
+
+namespace {
+
+// Runs with "Auto BJ5" as it comes (ticked; its page is hidden), in a public room.
+const QStringList kAutoBJ5{"--set", "chkAutoBJ5=1"};
+
+// The runs below use a slower clock than the older ones: on a loaded machine a long look at a
+// reward at 0.02 can pass for a stalled game and restart it.
+constexpr const char *kSlowerScale = "0.05";
+constexpr double kSlower = 0.05;
+
+struct BJ5Case {
+    const char *name;
+    QJsonObject counters;
+    int expelled;      // teams outside the line-up sent away
+    int partnersJoined;
+};
+
+void PrintTo(const BJ5Case &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidBJ5 : public ::testing::TestWithParam<BJ5Case> {};
+
+} // namespace
+
+// "Auto BJ5" on: the raid starts only once both other teams of the room are BJ5 teams and ready;
+// a team outside the line-up is expelled first and the fight waits for the next partner. The
+// energy's three fights are won in the same room and counted once.
+TEST_P(RiftRaidBJ5, StartsOnlyWithTheLineUp)
+{
+    const BJ5Case &c = GetParam();
+    const Outcome o = runRaid(c.counters, 0, 300, kAutoBJ5, kSlower, {}, kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(o.out.right(3000)) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+    EXPECT_EQ(o.summary.defeats, 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_expelled")), c.expelled) << qPrintable(tail(o.trace));
+    // Partners stay from fight to fight; only a restarted game (a loaded machine) makes a new room.
+    const int rooms = lastCounter(o.trace, "raid_rooms");
+    EXPECT_EQ(lastCounter(o.trace, "raid_partners_joined"), c.partnersJoined + 2 * (rooms - 1));
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000) << "no refill allowed, none bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RiftRaidBJ5,
+    ::testing::Values(BJ5Case{"both_partners_bj5", {}, 0, 2},
+                      BJ5Case{"one_stranger_first", {{"raid_strangers", 1}}, 1, 3},
+                      BJ5Case{"two_strangers_first", {{"raid_strangers", 2}}, 2, 4}),
+    [](const ::testing::TestParamInfo<BJ5Case> &i) { return std::string(i.param.name); });
+
+// A public room whose teams are not the BJ5 line-up (the partners never come): with "Auto BJ5" the
+// raid is never started, the start offer is withdrawn, nothing is counted or bought, and the room is
+// left (after the idle minute, or by the watchdog's restart).
+TEST(RiftRaidRun, WithoutBJ5TeamsTheRaidNeverStartsAndTheRoomIsLeft)
+{
+    const Outcome o = runRaid({{"raid_partner_never", 1}}, 3, 40, kAutoBJ5 + QStringList{"--set", "cbOciosidade=0"}, kSlower,
+                              {}, kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, 0);
+    EXPECT_EQ(o.summary.defeats, 0);
+    EXPECT_EQ(o.summary.refills, 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "battles")), 0);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "refills")), 0) << "no crystal spent";
+    // The room is not waited in for ever: it is left (the idle exit), or the game is restarted.
+    int roomAt = -1, leftAt = -1;
+    for (int i = 0; i < o.trace.size(); ++i) {
+        const QJsonObject &e = o.trace[i];
+        if (roomAt < 0 && e["event"] == "screen" && e["name"] == "rift-room")
+            roomAt = i;
+        else if (roomAt >= 0 && ((e["event"] == "tap" && e["target"] == "rift-close-yes")
+                                 || (e["event"] == "screen" && e["name"] == "loading"))) {
+            leftAt = i;
+            break;
+        }
+    }
+    EXPECT_GE(roomAt, 0) << qPrintable(tail(o.trace));
+    EXPECT_GT(leftAt, roomAt) << "the room was never left" << qPrintable(tail(o.trace));
+}
+
+// "Use two teams" with "Auto BJ5": the player's second team is picked from the deck and put into
+// the room's extra place, the first team's deck is confirmed, only one partner is waited for, and
+// the fights start with the three BJ5 teams and are counted once.
+TEST(RiftRaidRun, TwoOwnTeamsFightWithOnePartner)
+{
+    const Outcome o = runRaid({{"raid_two_slots", 1}}, 0, 300, kAutoBJ5 + QStringList{"--set", "chkTwoTeams=1"}, kSlower, {},
+                              kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished") << qPrintable(o.out);
+    EXPECT_EQ(maxCounter(o.trace, "raid_second"), 1) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(maxCounter(o.trace, "raid_second_pick"), 1) << "the second team taken from the deck";
+    EXPECT_EQ(maxCounter(o.trace, "raid_first_pick"), 1) << "the first team's deck confirmed";
+    // A restarted game (a loaded machine) loses the room: each room gets its second team once.
+    const int rooms = lastCounter(o.trace, "raid_rooms");
+    EXPECT_EQ(count(o.trace, "tap", "target", "rift-addit-place"), rooms) << "put in once a room";
+    EXPECT_EQ(lastCounter(o.trace, "raid_partners_joined"), rooms) << "one partner besides the player's two teams";
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3);
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+}
+
+// The chest's rewards of each kind: grindstones and gems in turn, judged and kept or sold, and the
+// rewards with only an OK button (a rainbowmon, mana, a shapeshifting stone) taken without a
+// judgement. What the engine counts as kept agrees with what the game took, by kind.
+TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
+{
+    RaidInProcess r;
+    QString error;
+    ASSERT_TRUE(r.start({{"raid_ok_left", 3}}, 1, &error, true)) << qPrintable(error);
+    r.run.bot->start();
+    ASSERT_TRUE(r.run.waitFinished(400000)) << qPrintable(r.run.tail());
+    const qv::RunState &st = r.run.bot->state();
+    EXPECT_EQ(r.run.counter("wins"), 6) << qPrintable(r.run.tail());
+    EXPECT_EQ(st.Vitoria, 6);
+    EXPECT_EQ(r.run.counter("raid_ok_taken"), 3) << "each OK-only reward taken once";
+    EXPECT_EQ(r.run.count("tap", "target", "rift-ok-reward"), 3);
+    const int grinds = std::max(0, r.run.counter("raid_grinds_kept")) + std::max(0, r.run.counter("raid_grinds_sold"));
+    const int gems = std::max(0, r.run.counter("raid_gems_kept")) + std::max(0, r.run.counter("raid_gems_sold"));
+    EXPECT_EQ(grinds, 2) << "the other three chests: a grindstone, a gem, a grindstone";
+    EXPECT_EQ(gems, 1);
+    EXPECT_EQ(st.Grinds, std::max(0, r.run.counter("raid_grinds_kept"))) << "kept grindstones counted as the game kept them";
+    EXPECT_EQ(st.Gems, std::max(0, r.run.counter("raid_gems_kept")));
+    EXPECT_EQ(st.RunaRec, 0) << "no rune in the raid's chest";
+    EXPECT_EQ(st.RunaVend, 0);
+}
+
+// The chest of a running party repeat battle: opened while the runs go on; every drop is taken
+// once (the final result list goes on from the next slot).
+TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
+{
+    const Outcome o = runRaid({{"raid_repeat", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, 3);
+    EXPECT_GE(lastCounter(o.trace, "raid_rep_chest_opened"), 1) << "the chest opened while the runs went on";
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 3)
+        << "each run's drop taken once";
+}
+
+// The "AutoFarm:" solo repeat battle: the portal's world-map and dimension choices, the raid's
+// repeat-battle screen with its element and level, the solo start in the room; the result list's
+// drops (runes) judged through the drop handler and counted only as the game took them; the
+// replay back to the room, the one refill allowed, and "When finish".
+TEST(RiftRaidRun, TheSoloRepeatBattleTakesItsResultListAndEndsAtTheAllowance)
+{
+    const Outcome o = runRaid({{"raid_solo", 1}}, 1, 400, {"--set", "chkGatewayRift=1"}, kSlower, {}, kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "raid_solo_batches"), 2) << qPrintable(tail(o.trace));
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 6);
+    EXPECT_EQ(o.summary.refills, lastCounter(o.trace, "refills"));
+    EXPECT_EQ(o.summary.refills, 1);
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000 - 90) << "one refill bought, never more";
+    EXPECT_EQ(o.summary.kept, std::max(0, lastCounter(o.trace, "kept")));
+    EXPECT_EQ(o.summary.sold, std::max(0, lastCounter(o.trace, "sold")));
+    EXPECT_EQ(o.summary.kept + o.summary.sold, 6) << "every drop of both lists taken once";
+    EXPECT_EQ(count(o.trace, "tap", "target", "rift-af-battle"), 1) << "the raid's repeat battle opened once";
+}
+
+namespace {
+
+struct DemoCase {
+    const char *name;
+    const char *faults;       // added to the demo's faults
+    double phoneScale = kSlower; // above the engine's: a slow game
+};
+
+void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidDemo : public ::testing::TestWithParam<DemoCase> {};
+
+QByteArray withFaults(const QByteArray &scenario, const char *faults)
+{
+    QJsonObject doc = QJsonDocument::fromJson(scenario).object();
+    QJsonArray all = doc["faults"].toArray();
+    for (const QJsonValue &v : QJsonDocument::fromJson(faults).array())
+        all.append(v);
+    doc["faults"] = all;
+    return QJsonDocument(doc).toJson();
+}
+
+} // namespace
+
+// The demo with the raid page as it comes (public room, "Auto BJ5" on) and one refill: the raid
+// starts with the BJ5 partners, fights its six battles to "When finish", and the summary agrees
+// with the game's counters, also on a slow game and when the game freezes on the win or the reward.
+TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
+{
+    const DemoCase &c = GetParam();
+    const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
+    const Outcome o = runRaid({}, 1, 500, kAutoBJ5, c.phoneScale, scenario, kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.code, 0) << qPrintable(o.out);
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 6) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 6);
+    EXPECT_EQ(o.summary.defeats, std::max(0, lastCounter(o.trace, "losses")));
+    EXPECT_EQ(o.summary.refills, lastCounter(o.trace, "refills"));
+    EXPECT_EQ(o.summary.refills, 1);
+    EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000 - 90) << "one refill bought, never more";
+    EXPECT_EQ(o.summary.kept, std::max(0, lastCounter(o.trace, "kept")));
+    EXPECT_EQ(o.summary.sold, std::max(0, lastCounter(o.trace, "sold")));
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 6)
+        << "every reward taken once" << qPrintable(tail(o.trace));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, RiftRaidDemo,
+    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
+                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
+                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"}),
+    [](const ::testing::TestParamInfo<DemoCase> &i) { return std::string(i.param.name); });
