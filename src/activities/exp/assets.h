@@ -56,7 +56,7 @@ inline constexpr TemplateSearch kOkRainbowmon = screens::kOKRainbowmon;
 inline constexpr TemplateSearch kOkRainbowmon2 = screens::kOKRainbowmon2;
 inline constexpr TemplateSearch kOk2SameMonster{"Exp-OK2SameMonster.bmp", 20, searchRect(448, 249, 517, 258)};
 
-// "AutoFarm-Run-N.bmp" (N 1..10): the runs the repeat battle has fought.
+// AutoFarm-Run-N.bmp (N 1..10): the runs the repeat battle has fought.
 TemplateSearch repeatRunsFought(int n);
 
 // The searches built from a name and a rectangle (location, level, grade marks, slot marks).

@@ -21,7 +21,7 @@ inline constexpr TemplateSearch kDefeated2 = screens::kTOADefeated;
 inline constexpr TemplateSearch kSkillBar{"Arena-Skill.bmp", 50, searchRect(903, 603, 1011, 612)};
 inline constexpr TemplateSearch kSkillBar1{"Arena-Skill1.bmp", 50, searchRect(903, 603, 1011, 612)};
 inline constexpr TemplateSearch kSkillBar2{"Arena-Skill2.bmp", 50, searchRect(1154, 600, 1263, 612)};
-// The training battle's title picture "MB-<stage>.bmp", stage 1..20.
+// The training battle's title picture MB-<stage>.bmp, stage 1..20.
 TemplateSearch stageTitle(int stage);
 
 // Daily special gift of the shop.
