@@ -133,13 +133,14 @@ void LiveBinding::refreshConnection()
         text += QStringLiteral(" · last capture %1 s ago · %2 ms").arg(sinceCapture.elapsed() / 1000).arg(h.roundTripMs());
     else
         text += QStringLiteral(" · no capture yet");
-    // How commands travel and what they cost lately: the typical (median) capture and input trip.
+    // How commands travel, and (on hover, the bar is narrow) what they cost lately: the typical
+    // (median) capture and input round trip.
     const Controller &link = bot_.controller();
     text += QStringLiteral(" · %1").arg(link.linkName());
-    if (link.medianMs(RoundTrip::Capture) > 0 || link.medianMs(RoundTrip::Input) > 0)
-        text += QStringLiteral(" (capture %1 ms, input %2 ms)")
-                    .arg(link.medianMs(RoundTrip::Capture), 0, 'f', 0)
-                    .arg(link.medianMs(RoundTrip::Input), 0, 'f', 0);
+    connection_->setToolTip(QStringLiteral("%1 link: capture median %2 ms, input median %3 ms")
+                                .arg(link.linkName())
+                                .arg(link.medianMs(RoundTrip::Capture), 0, 'f', 0)
+                                .arg(link.medianMs(RoundTrip::Input), 0, 'f', 0));
     connection_->setText(text);
 }
 
