@@ -52,6 +52,8 @@ struct BJ5Choice {
     bool atkFire = true, crFire = true, crAll = true; // chkLiderBJAtkFire, chkLiderBJCRFire, chkLiderBJCRAll
     int teamAtkFire = 2, teamCrFire = 0, teamCrAll = 1; // cbLiderBJ3, cbLiderBJ1, cbLiderBJ2
 };
+// The first kind (1..3) no other player's team provides; 0 when all three are there.
+int bj5KindToAsk(const QList<int> &providedKinds);
 int bj5TeamToPut(const QList<int> &providedKinds, const BJ5Choice &choice);
 // Where deck team 0..4 is tapped on the deck list.
 GamePoint deckTeamTap(int team);

@@ -507,6 +507,7 @@ struct DemoCase {
     const char *faults;       // added to the demo's faults
     double phoneScale = kSlower; // above the engine's: a slow game
     const char *knownFault = nullptr; // skipped, with this reason, until it is mended
+    QStringList extra = {};   // settings besides the page as it comes
 };
 
 void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
@@ -534,7 +535,7 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
     if (c.knownFault)
         GTEST_SKIP() << c.knownFault;
     const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
-    const Outcome o = runRaid({}, 1, 500, kAutoBJ5, c.phoneScale, scenario, kSlowerScale);
+    const Outcome o = runRaid({}, 1, 500, kAutoBJ5 + c.extra, c.phoneScale, scenario, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -557,5 +558,58 @@ INSTANTIATE_TEST_SUITE_P(
                       DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])", kSlower,
                                "on the merged tree one of the six rewards is left untaken when the game freezes on the "
                                "win (5 of 6, twice; the counts still agree with the game): not yet found"},
-                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"}),
+                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"},
+                      // Ticking "Auto BJ5" ticks "Repeat Battle" too; the room has no party repeat
+                      // battle, so each single fight's reward is still taken.
+                      DemoCase{"repeat_battle_ticked", "[]", kSlower, nullptr, {"--set", "chkRaidRepeat=1"}}),
     [](const ::testing::TestParamInfo<DemoCase> &i) { return std::string(i.param.name); });
+
+namespace {
+
+struct LeaderCase {
+    const char *name;
+    int partnerLeft, partnerRight, own; // BJ5 leader kinds: 0 none shown, 1 "Atk Fire", 2 "C.R Fire", 3 "C.R All"
+    QStringList extra;
+    int changes;  // deck teams put in
+    int deckTeam; // the deck team the player's team ends as (0: never changed)
+    int ownAfter;
+};
+
+void PrintTo(const LeaderCase &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidBJ5Leader : public ::testing::TestWithParam<LeaderCase> {};
+
+} // namespace
+
+// The BJ5 leader ("Manage skill leader" of the BJ5 page): the player's team leads the room from the
+// middle column, the two BJ5 partners stand left and right with their leaders. The first kind no
+// partner provides is asked for ("Atk Fire", "C.R Fire", "C.R All" in this order) and the deck team
+// chosen for it is put in through the leader's placement, once; nothing changes when the player's
+// team already leads with it, when every team leads with a C.R kind, or when the kind's box is off.
+TEST_P(RiftRaidBJ5Leader, TheMissingLeaderKindsDeckTeamIsPutIn)
+{
+    const LeaderCase &c = GetParam();
+    const QJsonObject world{{"raid_bj5_leaders", 1}, {"raid_lead_p1", c.partnerLeft}, {"raid_lead_p3", c.partnerRight},
+                            {"raid_lead_own", c.own}};
+    const Outcome o = runRaid(world, 0, 300, kAutoBJ5 + QStringList{"--set", "chkManageSkillBJ5=1"} + c.extra, kSlower, {},
+                              kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_team_changes")), c.changes) << qPrintable(tail(o.trace));
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_deck_team")), c.deckTeam);
+    const int own = lastCounter(o.trace, "raid_lead_own"); // -1: never changed
+    EXPECT_EQ(own < 0 ? c.own : own, c.ownAfter);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_expelled")), 0) << "the BJ5 partners stay";
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaders, RiftRaidBJ5Leader,
+    ::testing::Values(LeaderCase{"nothing_missing", 2, 3, 1, {}, 0, 0, 1},
+                      LeaderCase{"atk_fire_missing", 2, 3, 0, {}, 1, 3, 1},
+                      LeaderCase{"cr_all_missing_from_team_5", 1, 2, 2, {"--set", "cbLiderBJ2=4"}, 1, 5, 3},
+                      LeaderCase{"every_team_led_by_a_cr_kind", 2, 3, 3, {}, 0, 0, 3},
+                      LeaderCase{"atk_fire_box_off", 2, 3, 0, {"--set", "chkLiderBJAtkFire=0"}, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<LeaderCase> &i) { return std::string(i.param.name); });
