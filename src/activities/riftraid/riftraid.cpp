@@ -8,6 +8,7 @@
 #include "activities/common/rewards.h"
 #include "core/log.h"
 #include "core/runstate.h"
+#include "core/timescale.h"
 #include "device/input.h"
 #include "engine/bot.h"
 #include "engine/stats.h"
@@ -823,6 +824,7 @@ void RiftRaid::runParty(Bot &bot)
         rs.TempoParado = 0;
         bot.input().HumanizarTempo();
         bot.tapFixed(456, 97);
+        winTapped_.start();
         if (rs.Contar) {
             rs.Contar = false;
             ++rs.Vitoria;
@@ -1001,6 +1003,19 @@ void RiftRaid::inviteNames(Bot &bot)
     }
 }
 
+// A game that hangs on the win (its taps are lost) is given time: tapping it at every look would
+// soon count as a stuck run, whose game restart loses the raid's reward. A game frozen for good
+// is still restarted, by the tap guard a little later or by the no-progress guard.
+bool RiftRaid::tapWin(Bot &bot)
+{
+    constexpr int kRetapMs = 4000;
+    if (winTapped_.isValid() && winTapped_.elapsed() < scaledMs(kRetapMs))
+        return false;
+    bot.tapFixed(456, 97);
+    winTapped_.start();
+    return true;
+}
+
 void RiftRaid::chestStep(Bot &bot)
 {
     const kit::ReentryGuard once(inStep_);
@@ -1018,7 +1033,9 @@ void RiftRaid::chestStep(Bot &bot)
     }
     if (bot.sees(kWin)) {
         rs.TempoParado = 0;
-        bot.tapFixed(456, 97);
+        tapWin(bot);
+    } else {
+        winTapped_.invalidate();
     }
     if (bot.sees(kRiftScreen)) {
         bot.timers().enable(kRunTimer);

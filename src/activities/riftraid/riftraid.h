@@ -6,6 +6,7 @@
 #include "engine/activity.h"
 #include "engine/framework.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -98,6 +99,8 @@ private:
     bool RegistraLideres = true;
     int Fails = 0; // defeats since the last room change
     bool bj5Missing_ = false; // the last look found the room short of BJ5 teams
+    QElapsedTimer winTapped_; // since the win was last tapped (invalid: not on the win)
+    bool tapWin(Bot &bot);    // the win tapped again, at most every few game seconds
     bool inStep_ = false;
 };
 

@@ -465,16 +465,22 @@ TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
     EXPECT_EQ(st.RunaVend, 0);
 }
 
-// The chest of a running party repeat battle: opened while the runs go on; every drop is taken
+// The chest of a running party repeat battle: opened while the runs go on (slow runs, so that a
+// busy machine looks at it), a drop opened from the running panel's own cells, every drop taken
 // once (the final result list goes on from the next slot).
 TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
 {
-    const Outcome o = runRaid({{"raid_repeat", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
+    const Outcome o = runRaid({{"raid_repeat", 1}, {"raid_rep_slow", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.reason, "finished");
     EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.victories, 3);
     EXPECT_GE(lastCounter(o.trace, "raid_rep_chest_opened"), 1) << "the chest opened while the runs went on";
+    int fromPanel = 0;
+    for (const QJsonObject &e : o.trace)
+        if (e["event"] == "tap" && e["target"].toString().startsWith("rift-rep-run-cell-"))
+            ++fromPanel;
+    EXPECT_GE(fromPanel, 1) << "a drop opened from the running panel" << qPrintable(tail(o.trace));
     EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 3)
         << "each run's drop taken once";
 }
@@ -555,9 +561,7 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
 INSTANTIATE_TEST_SUITE_P(
     Demo, RiftRaidDemo,
     ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
-                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])", kSlower,
-                               "on the merged tree one of the six rewards is left untaken when the game freezes on the "
-                               "win (5 of 6, twice; the counts still agree with the game): not yet found"},
+                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
                       DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"},
                       // Ticking "Auto BJ5" ticks "Repeat Battle" too; the room has no party repeat
                       // battle, so each single fight's reward is still taken.
