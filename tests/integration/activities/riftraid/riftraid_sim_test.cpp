@@ -514,6 +514,7 @@ struct DemoCase {
     double phoneScale = kSlower; // above the engine's: a slow game
     const char *knownFault = nullptr; // skipped, with this reason, until it is mended
     QStringList extra = {};   // settings besides the page as it comes
+    const char *engineScale = kSlowerScale;
 };
 
 void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
@@ -541,7 +542,7 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
     if (c.knownFault)
         GTEST_SKIP() << c.knownFault;
     const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
-    const Outcome o = runRaid({}, 1, 500, kAutoBJ5 + c.extra, c.phoneScale, scenario, kSlowerScale);
+    const Outcome o = runRaid({}, 1, 500, kAutoBJ5 + c.extra, c.phoneScale, scenario, c.engineScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -562,6 +563,10 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, RiftRaidDemo,
     ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
                       DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
+                      // A slower clock gives the engine many looks at the frozen win (about 30 in
+                      // the 20 s): tapping it at each would pass for a stuck run and restart the game.
+                      DemoCase{"freeze_on_win_many_looks", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])", 0.2,
+                               nullptr, {}, "0.2"},
                       DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"},
                       // Ticking "Auto BJ5" ticks "Repeat Battle" too; the room has no party repeat
                       // battle, so each single fight's reward is still taken.
