@@ -1,8 +1,9 @@
 // Headless rift raids on the demo phone through the real adb: rooms created, fights won and lost,
 // the grind reward taken, the refill within the allowance, a room whose partners never come, the
 // player's team taking a leader skill no other team has, a private room inviting the listed names,
-// the party's repeat battle with its result list, and "Disable extra tasks" holding back the magic
-// shop and arena clocks; the run's summary agrees with the phone's counters.
+// waiting to be invited, the party's repeat battle with its result list and running panel, the BJ5
+// line-up and its leaders, and "Disable extra tasks" holding back the magic shop and arena clocks;
+// the run's summary agrees with the phone's counters.
 #include "support/demoscenario.h"
 #include "support/enginesim.h"
 #include "support/sidejobsim.h"
@@ -265,6 +266,29 @@ TEST(RiftRaidRun, AnInvitedFriendWhoNeverAnswersLeavesTheRoomAfterTheIdleMinutes
     EXPECT_EQ(r.run.bot->state().Vitoria, 0);
     EXPECT_EQ(r.run.bot->state().Derrota, 0);
     EXPECT_EQ(std::max(0, r.run.counter("refills")), 0) << "no crystal spent";
+}
+
+// "Receber Invite" (a private room, waiting to be invited): no party of its own is made; the
+// invitation is taken from the chat and the player is put into the inviting room.
+TEST(RiftRaidRun, WaitingToBeInvitedTakesTheChatInvitationAndMakesNoParty)
+{
+    RaidInProcess r;
+    QString error;
+    ASSERT_TRUE(r.start({{"raid_private", 1}, {"raid_private_invited", 1}}, 0, &error)) << qPrintable(error);
+    qv::Settings &s = r.run.bot->settings();
+    s.setChecked(qv::Ctl::rPrivado, true);
+    s.setChecked(qv::Ctl::rPublico, false);
+    s.setIndex(qv::Ctl::radioModo, 0);
+    r.run.bot->start();
+    const bool joined = r.run.sim.waitTrace(
+        [](const QJsonObject &o) { return o["event"] == "tap" && o["target"] == "accept-invite"; }, 300000);
+    r.run.bot->stop();
+    ASSERT_TRUE(joined) << qPrintable(r.run.tail(60));
+    EXPECT_EQ(r.run.count("tap", "target", "rift-invite-chat"), 1);
+    EXPECT_EQ(r.run.count("tap", "target", "make-party"), 0) << "no party of its own";
+    EXPECT_EQ(r.run.count("tap", "target", "create-party"), 0);
+    EXPECT_EQ(r.run.counter("raid_rooms"), 1) << "the inviting room";
+    EXPECT_EQ(r.run.counter("raid_private_invited"), 0) << "the invitation taken";
 }
 
 // The party's repeat battle: its ready button switched on and started, three runs a battle (one
