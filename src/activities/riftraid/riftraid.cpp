@@ -8,6 +8,7 @@
 #include "activities/common/rewards.h"
 #include "core/log.h"
 #include "core/runstate.h"
+#include "core/timescale.h"
 #include "device/input.h"
 #include "engine/bot.h"
 #include "engine/stats.h"
@@ -116,6 +117,13 @@ bool rewardTaken(Bot &bot)
     return !bot.stopped() && !bot.vision().ImagemBS.isNull() && !bot.sees(kOkGrind);
 }
 
+// A single fight's end is on screen (its win, its reward, the new-session question), or the room
+// offers the single fight's ready button: not the party's repeat battle.
+bool singleFightShown(Bot &bot)
+{
+    return hit(findFirst(bot, {kWin, kOkGrind, kNewSession, kOkRainbow, kOkMana, kOkShapeshift, kReady}));
+}
+
 void markRepeatStarted(Bot &bot)
 {
     RunState &rs = bot.state();
@@ -157,21 +165,27 @@ int columnOffset(int column)
     return offsets[qBound(1, column, 3) - 1];
 }
 
+int bj5KindToAsk(const QList<int> &provided)
+{
+    for (int kind = 1; kind <= 3; ++kind)
+        if (!provided.contains(kind))
+            return kind;
+    return 0;
+}
+
 int bj5TeamToPut(const QList<int> &provided, const BJ5Choice &c)
 {
-    for (int kind = 1; kind <= 3; ++kind) {
-        if (provided.contains(kind))
-            continue;
-        if (kind == 1 && c.atkFire)
-            return c.teamAtkFire;
-        if (kind == 2 && c.crFire)
-            return c.teamCrFire;
-        if (kind == 3 && c.crAll)
-            return c.teamCrAll;
-        // The first missing kind decides even when its box is off: one change a look.
+    // The first missing kind decides even when its box is off: one change a look.
+    switch (bj5KindToAsk(provided)) {
+    case 1:
+        return c.atkFire ? c.teamAtkFire : -1;
+    case 2:
+        return c.crFire ? c.teamCrFire : -1;
+    case 3:
+        return c.crAll ? c.teamCrAll : -1;
+    default:
         return -1;
     }
-    return -1;
 }
 
 GamePoint deckTeamTap(int team) { return {414, 231 + 95 * qBound(0, team, 4)}; }
@@ -275,7 +289,10 @@ void LiderBJ5(Bot &bot)
     Settings &s = bot.settings();
     if (!s.checked(Ctl::chkManageSkillBJ5))
         return;
-    QList<int> kinds;
+    // Other players' teams stand on a placement; the player's own team leads the room from the
+    // column that shows none (its button is the leader's placement).
+    QList<int> provided;
+    int own = 0;
     bool allLed = true;
     for (int t = 1; t <= 3; ++t) {
         const int p = riftraid::columnOffset(t);
@@ -284,12 +301,19 @@ void LiderBJ5(Bot &bot)
         const bool fire = seen("Rift-BJ5Firelider.bmp");
         const bool all = seen("Rift-BJ5AllLider.bmp");
         allLed = allLed && (fire || all);
+        int kind = 0;
         if (seen("Rift-LiderBJ1OK.bmp") || seen("Rift-LiderBJ1Bad.bmp"))
-            kinds << 1;
-        if (fire || seen("Rift-BJ5FireliderBad.bmp"))
-            kinds << 2;
-        if (all || seen("Rift-BJ5AllLiderBad.bmp"))
-            kinds << 3;
+            kind = 1;
+        else if (fire || seen("Rift-BJ5FireliderBad.bmp"))
+            kind = 2;
+        else if (all || seen("Rift-BJ5AllLiderBad.bmp"))
+            kind = 3;
+        if (bot.sees(TemplateSearch{"Rift-Placement.bmp", 70, searchRect(p + 338, 320, p + 379, 358)})) {
+            if (kind > 0)
+                provided << kind;
+        } else if (kind > 0) {
+            own = kind;
+        }
     }
     if (allLed)
         return;
@@ -300,9 +324,15 @@ void LiderBJ5(Bot &bot)
     c.teamAtkFire = s.index(Ctl::cbLiderBJ3);
     c.teamCrFire = s.index(Ctl::cbLiderBJ1);
     c.teamCrAll = s.index(Ctl::cbLiderBJ2);
-    const int team = riftraid::bj5TeamToPut(kinds, c);
-    if (team >= 0)
+    // The team already leading with the missing kind stays: the deck is not opened for nothing
+    // at every look while the room fills.
+    if (riftraid::bj5KindToAsk(provided) == own)
+        return;
+    const int team = riftraid::bj5TeamToPut(provided, c);
+    if (team >= 0) {
+        qv::log::info(QStringLiteral("Rift raid: BJ5 leader, deck team %1 put in").arg(team + 1));
         MudarTime(bot, team);
+    }
 }
 
 void FazerInvites(Bot &bot)
@@ -623,6 +653,10 @@ void RiftRaid::runStep(Bot &bot)
         bot.timers().enable(kPathTimer);
         return;
     }
+    // "Repeat Battle" sends every chest look back here as a repeat battle; in a room without the
+    // party's repeat battle the single fight's end is taken as usual.
+    if (rs.AutoFarmAberto && !autoFarm(bot) && singleFightShown(bot))
+        rs.AutoFarmAberto = false;
     if (rs.AutoFarmAberto) {
         runRepeat(bot);
         return;
@@ -790,6 +824,7 @@ void RiftRaid::runParty(Bot &bot)
         rs.TempoParado = 0;
         bot.input().HumanizarTempo();
         bot.tapFixed(456, 97);
+        winTapped_.start();
         if (rs.Contar) {
             rs.Contar = false;
             ++rs.Vitoria;
@@ -968,6 +1003,19 @@ void RiftRaid::inviteNames(Bot &bot)
     }
 }
 
+// A game that hangs on the win (its taps are lost) is given time: tapping it at every look would
+// soon count as a stuck run, whose game restart loses the raid's reward. A game frozen for good
+// is still restarted, by the tap guard a little later or by the no-progress guard.
+bool RiftRaid::tapWin(Bot &bot)
+{
+    constexpr int kRetapMs = 4000;
+    if (winTapped_.isValid() && winTapped_.elapsed() < scaledMs(kRetapMs))
+        return false;
+    bot.tapFixed(456, 97);
+    winTapped_.start();
+    return true;
+}
+
 void RiftRaid::chestStep(Bot &bot)
 {
     const kit::ReentryGuard once(inStep_);
@@ -976,14 +1024,18 @@ void RiftRaid::chestStep(Bot &bot)
     RunState &rs = bot.state();
     if (!beginStep(bot, kChestTimer, StepRole::Chest, 67))
         return;
-    if (bot.settings().checked(Ctl::chkRaidRepeat)) {
+    // "Repeat Battle" (ticked with "Auto BJ5") hands the look to the run step's repeat watch; a
+    // single fight's reward is still taken here, or it would stay on screen for ever.
+    if (bot.settings().checked(Ctl::chkRaidRepeat) && !singleFightShown(bot)) {
         bot.timers().enable(kRunTimer);
         rs.AutoFarmAberto = true;
         return;
     }
     if (bot.sees(kWin)) {
         rs.TempoParado = 0;
-        bot.tapFixed(456, 97);
+        tapWin(bot);
+    } else {
+        winTapped_.invalidate();
     }
     if (bot.sees(kRiftScreen)) {
         bot.timers().enable(kRunTimer);

@@ -6,6 +6,7 @@
 #include "engine/activity.h"
 #include "engine/framework.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -52,6 +53,8 @@ struct BJ5Choice {
     bool atkFire = true, crFire = true, crAll = true; // chkLiderBJAtkFire, chkLiderBJCRFire, chkLiderBJCRAll
     int teamAtkFire = 2, teamCrFire = 0, teamCrAll = 1; // cbLiderBJ3, cbLiderBJ1, cbLiderBJ2
 };
+// The first kind (1..3) no other player's team provides; 0 when all three are there.
+int bj5KindToAsk(const QList<int> &providedKinds);
 int bj5TeamToPut(const QList<int> &providedKinds, const BJ5Choice &choice);
 // Where deck team 0..4 is tapped on the deck list.
 GamePoint deckTeamTap(int team);
@@ -96,6 +99,8 @@ private:
     bool RegistraLideres = true;
     int Fails = 0; // defeats since the last room change
     bool bj5Missing_ = false; // the last look found the room short of BJ5 teams
+    QElapsedTimer winTapped_; // since the win was last tapped (invalid: not on the win)
+    bool tapWin(Bot &bot);    // the win tapped again, at most every few game seconds
     bool inStep_ = false;
 };
 

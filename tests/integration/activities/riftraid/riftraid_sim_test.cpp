@@ -1,8 +1,9 @@
 // Headless rift raids on the demo phone through the real adb: rooms created, fights won and lost,
 // the grind reward taken, the refill within the allowance, a room whose partners never come, the
 // player's team taking a leader skill no other team has, a private room inviting the listed names,
-// the party's repeat battle with its result list, and "Disable extra tasks" holding back the magic
-// shop and arena clocks; the run's summary agrees with the phone's counters.
+// waiting to be invited, the party's repeat battle with its result list and running panel, the BJ5
+// line-up and its leaders, and "Disable extra tasks" holding back the magic shop and arena clocks;
+// the run's summary agrees with the phone's counters.
 #include "support/demoscenario.h"
 #include "support/enginesim.h"
 #include "support/sidejobsim.h"
@@ -267,6 +268,29 @@ TEST(RiftRaidRun, AnInvitedFriendWhoNeverAnswersLeavesTheRoomAfterTheIdleMinutes
     EXPECT_EQ(std::max(0, r.run.counter("refills")), 0) << "no crystal spent";
 }
 
+// "Receber Invite" (a private room, waiting to be invited): no party of its own is made; the
+// invitation is taken from the chat and the player is put into the inviting room.
+TEST(RiftRaidRun, WaitingToBeInvitedTakesTheChatInvitationAndMakesNoParty)
+{
+    RaidInProcess r;
+    QString error;
+    ASSERT_TRUE(r.start({{"raid_private", 1}, {"raid_private_invited", 1}}, 0, &error)) << qPrintable(error);
+    qv::Settings &s = r.run.bot->settings();
+    s.setChecked(qv::Ctl::rPrivado, true);
+    s.setChecked(qv::Ctl::rPublico, false);
+    s.setIndex(qv::Ctl::radioModo, 0);
+    r.run.bot->start();
+    const bool joined = r.run.sim.waitTrace(
+        [](const QJsonObject &o) { return o["event"] == "tap" && o["target"] == "accept-invite"; }, 300000);
+    r.run.bot->stop();
+    ASSERT_TRUE(joined) << qPrintable(r.run.tail(60));
+    EXPECT_EQ(r.run.count("tap", "target", "rift-invite-chat"), 1);
+    EXPECT_EQ(r.run.count("tap", "target", "make-party"), 0) << "no party of its own";
+    EXPECT_EQ(r.run.count("tap", "target", "create-party"), 0);
+    EXPECT_EQ(r.run.counter("raid_rooms"), 1) << "the inviting room";
+    EXPECT_EQ(r.run.counter("raid_private_invited"), 0) << "the invitation taken";
+}
+
 // The party's repeat battle: its ready button switched on and started, three runs a battle (one
 // lost), the result list's run counter and lost mark counted, every grind in the list opened and
 // kept or sold, the raid's own out-of-energy dialog answered with the one refill allowed, a second
@@ -465,16 +489,22 @@ TEST(RiftRaidRun, TheChestsRewardsOfEachKindAreTakenAndCountedAsTheGameDid)
     EXPECT_EQ(st.RunaVend, 0);
 }
 
-// The chest of a running party repeat battle: opened while the runs go on; every drop is taken
+// The chest of a running party repeat battle: opened while the runs go on (slow runs, so that a
+// busy machine looks at it), a drop opened from the running panel's own cells, every drop taken
 // once (the final result list goes on from the next slot).
 TEST(RiftRaidRun, TheRunningRepeatBattlesChestIsTakenAndTheResultListFinishesIt)
 {
-    const Outcome o = runRaid({{"raid_repeat", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
+    const Outcome o = runRaid({{"raid_repeat", 1}, {"raid_rep_slow", 1}}, 0, 300, {}, kSlower, {}, kSlowerScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.reason, "finished");
     EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.summary.victories, 3);
     EXPECT_GE(lastCounter(o.trace, "raid_rep_chest_opened"), 1) << "the chest opened while the runs went on";
+    int fromPanel = 0;
+    for (const QJsonObject &e : o.trace)
+        if (e["event"] == "tap" && e["target"].toString().startsWith("rift-rep-run-cell-"))
+            ++fromPanel;
+    EXPECT_GE(fromPanel, 1) << "a drop opened from the running panel" << qPrintable(tail(o.trace));
     EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 3)
         << "each run's drop taken once";
 }
@@ -507,6 +537,8 @@ struct DemoCase {
     const char *faults;       // added to the demo's faults
     double phoneScale = kSlower; // above the engine's: a slow game
     const char *knownFault = nullptr; // skipped, with this reason, until it is mended
+    QStringList extra = {};   // settings besides the page as it comes
+    const char *engineScale = kSlowerScale;
 };
 
 void PrintTo(const DemoCase &c, std::ostream *os) { *os << c.name; }
@@ -534,7 +566,7 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
     if (c.knownFault)
         GTEST_SKIP() << c.knownFault;
     const QByteArray scenario = withFaults(simtest::demoScenario(), c.faults);
-    const Outcome o = runRaid({}, 1, 500, kAutoBJ5, c.phoneScale, scenario, kSlowerScale);
+    const Outcome o = runRaid({}, 1, 500, kAutoBJ5 + c.extra, c.phoneScale, scenario, c.engineScale);
     ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
     EXPECT_EQ(o.code, 0) << qPrintable(o.out);
     EXPECT_EQ(o.summary.reason, "finished");
@@ -554,8 +586,63 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
 INSTANTIATE_TEST_SUITE_P(
     Demo, RiftRaidDemo,
     ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
-                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])", kSlower,
-                               "on the merged tree one of the six rewards is left untaken when the game freezes on the "
-                               "win (5 of 6, twice; the counts still agree with the game): not yet found"},
-                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"}),
+                      DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
+                      // A slower clock gives the engine many looks at the frozen win (about 30 in
+                      // the 20 s): tapping it at each would pass for a stuck run and restart the game.
+                      DemoCase{"freeze_on_win_many_looks", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])", 0.2,
+                               nullptr, {}, "0.2"},
+                      DemoCase{"freeze_on_reward", R"([{"kind":"freeze","on_enter":"rift-reward","ms":20000}])"},
+                      // Ticking "Auto BJ5" ticks "Repeat Battle" too; the room has no party repeat
+                      // battle, so each single fight's reward is still taken.
+                      DemoCase{"repeat_battle_ticked", "[]", kSlower, nullptr, {"--set", "chkRaidRepeat=1"}}),
     [](const ::testing::TestParamInfo<DemoCase> &i) { return std::string(i.param.name); });
+
+namespace {
+
+struct LeaderCase {
+    const char *name;
+    int partnerLeft, partnerRight, own; // BJ5 leader kinds: 0 none shown, 1 "Atk Fire", 2 "C.R Fire", 3 "C.R All"
+    QStringList extra;
+    int changes;  // deck teams put in
+    int deckTeam; // the deck team the player's team ends as (0: never changed)
+    int ownAfter;
+};
+
+void PrintTo(const LeaderCase &c, std::ostream *os) { *os << c.name; }
+
+class RiftRaidBJ5Leader : public ::testing::TestWithParam<LeaderCase> {};
+
+} // namespace
+
+// The BJ5 leader ("Manage skill leader" of the BJ5 page): the player's team leads the room from the
+// middle column, the two BJ5 partners stand left and right with their leaders. The first kind no
+// partner provides is asked for ("Atk Fire", "C.R Fire", "C.R All" in this order) and the deck team
+// chosen for it is put in through the leader's placement, once; nothing changes when the player's
+// team already leads with it, when every team leads with a C.R kind, or when the kind's box is off.
+TEST_P(RiftRaidBJ5Leader, TheMissingLeaderKindsDeckTeamIsPutIn)
+{
+    const LeaderCase &c = GetParam();
+    const QJsonObject world{{"raid_bj5_leaders", 1}, {"raid_lead_p1", c.partnerLeft}, {"raid_lead_p3", c.partnerRight},
+                            {"raid_lead_own", c.own}};
+    const Outcome o = runRaid(world, 0, 300, kAutoBJ5 + QStringList{"--set", "chkManageSkillBJ5=1"} + c.extra, kSlower, {},
+                              kSlowerScale);
+    ASSERT_TRUE(o.parsed) << qPrintable(o.out) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.reason, "finished");
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_team_changes")), c.changes) << qPrintable(tail(o.trace));
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_deck_team")), c.deckTeam);
+    const int own = lastCounter(o.trace, "raid_lead_own"); // -1: never changed
+    EXPECT_EQ(own < 0 ? c.own : own, c.ownAfter);
+    EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_expelled")), 0) << "the BJ5 partners stay";
+    EXPECT_EQ(lastCounter(o.trace, "battles"), 3) << qPrintable(tail(o.trace));
+    EXPECT_EQ(o.summary.victories, lastCounter(o.trace, "wins"));
+    EXPECT_EQ(o.summary.victories, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaders, RiftRaidBJ5Leader,
+    ::testing::Values(LeaderCase{"nothing_missing", 2, 3, 1, {}, 0, 0, 1},
+                      LeaderCase{"atk_fire_missing", 2, 3, 0, {}, 1, 3, 1},
+                      LeaderCase{"cr_all_missing_from_team_5", 1, 2, 2, {"--set", "cbLiderBJ2=4"}, 1, 5, 3},
+                      LeaderCase{"every_team_led_by_a_cr_kind", 2, 3, 3, {}, 0, 0, 3},
+                      LeaderCase{"atk_fire_box_off", 2, 3, 0, {"--set", "chkLiderBJAtkFire=0"}, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<LeaderCase> &i) { return std::string(i.param.name); });
