@@ -98,6 +98,7 @@ LiveBinding::LiveBinding(Bot &bot, TfrmMain &window, QObject *parent) : QObject(
         refreshConnection();
     });
     connect(&bot_, &Bot::matched, preview_, &LivePreview::showMatch);
+    connect(&w_, &TfrmMain::translated, preview_, &LivePreview::retranslate);
     connect(&bot_, &Bot::deviceHealthChanged, this, [this](const QString &notice) {
         lostNotice_ = notice;
         refreshConnection();

@@ -37,6 +37,8 @@ void LivePreview::showMatch(const QString &templateName, const QRect &rect)
     update();
 }
 
+void LivePreview::retranslate() { caption_->setText(caption()); }
+
 QString LivePreview::caption() const
 {
     if (picture_.isNull())

@@ -150,6 +150,10 @@ void bindAutoFarmHelpers(TfrmMain &window, Settings &settings)
     };
     for (const RefillField &f : kRefillFields)
         showCost(f);
+    QObject::connect(w, &TfrmMain::translated, w, [showCost] {
+        for (const RefillField &f : kRefillFields)
+            showCost(f);
+    });
 
     QObject::connect(s, &Settings::valueChanged, w, [frame, showCost](Ctl id) {
         for (Ctl box : kGatewayBoxes)

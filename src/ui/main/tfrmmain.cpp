@@ -622,6 +622,7 @@ void TfrmMain::Traduzir()
     for (Ctl c : {Ctl::chkGatewayDungeon, Ctl::chkGatewayBeasts})
         if (QWidget *w = controlWidget(c))
             w->setToolTip(hint);
+    Q_EMIT translated();
 }
 
 void TfrmMain::setSessionCaption(const QString &version, const QString &nomeEmulador)

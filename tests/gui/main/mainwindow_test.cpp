@@ -126,6 +126,7 @@ TEST(MainWindow, SwitchingLanguageRetranslatesAndKeepsSelections)
     EXPECT_EQ(w.findChild<QGroupBox *>("gbPowerupRare")->title(), "Upar Raras");
     EXPECT_EQ(w.findChild<QMenu *>("mnuTools")->title(), "&Ferramentas");
     EXPECT_EQ(w.findChild<QLabel *>("lbledtValor1N")->text(), "Mín. SPD");
+    EXPECT_EQ(w.findChild<QLabel *>("lblCustoRefilDungeon")->text(), "0 cristais");
 
     Translations::instance().setLanguage("EN");
     w.Traduzir();
