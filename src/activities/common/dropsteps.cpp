@@ -12,6 +12,7 @@
 #include "runes/ocr.h"
 #include "settings/controls.h"
 #include "settings/tdm.h"
+#include "vision/pictures.h"
 #include "vision/vision.h"
 #include "core/log.h"
 #include "core/clock.h"
@@ -19,6 +20,7 @@
 #include "runes/artifactstore.h"
 #include "runes/judge.h"
 
+#include <QDir>
 #include <QHash>
 
 namespace qv {
@@ -139,11 +141,11 @@ QHash<const Bot *, QString> &lastArtifact()
 }
 } // namespace
 
-void recordJudgedDrop(Bot &bot, const JudgedDrop &d)
+void recordJudgedDrop(Bot &bot, const JudgedDrop &d, const QString &activity)
 {
     JournalEntry e;
     e.time = Clock::now();
-    e.activity = bot.activityName();
+    e.activity = activity.isEmpty() ? bot.activityName() : activity;
     e.kind = d.kind;
     e.descriptor = d.descriptor;
     if (d.kind == QLatin1String("artifact") && e.descriptor.isEmpty())
@@ -170,6 +172,20 @@ void recordJudgedDrop(Bot &bot, const JudgedDrop &d)
         if (!j->record(e, &error))
             log::warning(QStringLiteral("Drop journal: not recorded: ") + error);
     }
+}
+
+void recordJudgedRune(Bot &bot, const QString &activity, const QString &descriptor, const DropJudgement &judged,
+                      const QString &pictureName)
+{
+    const bool keep = judged.keep;
+    // Only a keeping filter names itself; a sale has no deciding row (its explanation says why).
+    const QString rule = judged.verdict == DropVerdict::KeptByFilter ? cleanRuleName(judged.rule) : QString();
+    JudgedDrop d{QStringLiteral("rune"), descriptor, keep, rule, QString()};
+    if (!pictureName.isEmpty())
+        d.picture = QDir(picturesFolder(bot.session().DispositivoFile, Clock::now().date(),
+                                        keep ? QStringLiteral("Recebidas") : QStringLiteral("Vendidas")))
+                        .filePath(pictureName);
+    recordJudgedDrop(bot, d, activity);
 }
 
 bool keepListedArtifact(Bot &bot)

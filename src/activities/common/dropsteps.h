@@ -4,6 +4,7 @@
 #include "runes/drops.h"
 #include "runes/fixedfilter.h"
 #include "runes/grindgem.h"
+#include "runes/judge.h"
 #include "runes/reading.h"
 
 namespace qv {
@@ -29,7 +30,12 @@ bool ProcessaFimAutoFarmRaid(Bot &bot, int slot);
 bool VerificaItemEvento(Bot &bot, int slot);
 QString ScreenShotRunes(Bot &bot, bool kept);
 // Writes a judged drop to the profile's drop journal and the log (the drop handler calls it).
-void recordJudgedDrop(Bot &bot, const JudgedDrop &d);
+// `activity` names where it dropped; empty = the activity in front (Bot::activityName).
+void recordJudgedDrop(Bot &bot, const JudgedDrop &d, const QString &activity = QString());
+// The same for a rune judged outside the drop handler (a crafted rune, a world boss reward), from
+// its judgement; `pictureName` is what ScreenShotRunes returned ("" when none was taken).
+void recordJudgedRune(Bot &bot, const QString &activity, const QString &descriptor, const DropJudgement &judged,
+                      const QString &pictureName);
 
 // A reader on the bot's screen and the process OCR engine.
 QString VerificaRuna(Bot &bot);

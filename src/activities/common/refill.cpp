@@ -1,4 +1,5 @@
 #include "activities/common/refill.h"
+#include "core/translations.h"
 #include "vision/screens.h"
 
 #include "engine/framework.h"
@@ -81,7 +82,7 @@ int crystalsPerRefill(int cbRefilIndex)
 
 QString calculacristais(int refills, int cbRefilIndex)
 {
-    return QString::number(qint64(refills) * crystalsPerRefill(cbRefilIndex)) + QStringLiteral(" crystals");
+    return ListaTraducao(6109).arg(qint64(refills) * crystalsPerRefill(cbRefilIndex));
 }
 
 QString refillCostLabel(const QString &fieldText, int cbRefilIndex, bool arenaField)

@@ -86,9 +86,12 @@ void tmCraftTimer(Bot &bot)
         const DropSettings ds = dropSettingsFor(bot);
         rs.RegraUsada.clear();
         const QString descriptor = VerificaRuna(bot);
-        const bool keep = ProcessaFiltroRuna(ds.filterDb, ds.dispositivo, descriptor, ds.worldBoss, nullptr, &rs.RegraUsada);
+        DropJudgement judged;
+        const bool keep = ProcessaFiltroRuna(ds.filterDb, ds.dispositivo, descriptor, ds.worldBoss, &judged, &rs.RegraUsada);
+        QString picture;
         if ((ds.print == 1 && keep) || ds.print == 2)
-            ScreenShotRunes(bot, keep);
+            picture = ScreenShotRunes(bot, keep);
+        recordJudgedRune(bot, QStringLiteral("Craft"), descriptor, judged, picture);
         if (!keep) {
             bool confirmed = false;
             if (bot.tapIfFound(kSellRuneCraft)) {

@@ -136,10 +136,13 @@ int VerificaRunaWB(Bot &bot)
         bot.showStatusKey(66);
         const QString descriptor = VerificaRuna(bot);
         bot.state().TempoParado = 0; // reading a rune is progress, however long it takes
-        const bool keep = ProcessaFiltroRuna(cfg.filterDb, bot.session().Dispositivo, descriptor, true, nullptr,
+        DropJudgement judged;
+        const bool keep = ProcessaFiltroRuna(cfg.filterDb, bot.session().Dispositivo, descriptor, true, &judged,
                                              &bot.state().RegraUsada);
+        QString picture;
         if ((cfg.print == 1 && keep) || cfg.print == 2)
-            ScreenShotRunes(bot, keep);
+            picture = ScreenShotRunes(bot, keep);
+        recordJudgedRune(bot, QStringLiteral("World Boss"), descriptor, judged, picture);
         if (keep) {
             bot.tapFixed(891, 194);
             bot.wait(1000);

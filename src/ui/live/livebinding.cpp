@@ -1,5 +1,6 @@
 #include "ui/live/livebinding.h"
 
+#include "ui/main/traduzir.h"
 #include "core/log.h"
 #include "core/translations.h"
 #include "engine/bot.h"
@@ -22,12 +23,12 @@ namespace {
 QString phaseWord(RunPhase p)
 {
     switch (p) {
-    case RunPhase::Running: return QStringLiteral("running");
-    case RunPhase::Paused: return QStringLiteral("paused");
-    case RunPhase::StandBy: return QStringLiteral("stand-by");
+    case RunPhase::Running: return ListaTraducao(6141);
+    case RunPhase::Paused: return ListaTraducao(6142);
+    case RunPhase::StandBy: return ListaTraducao(6143);
     case RunPhase::Stopped: break;
     }
-    return QStringLiteral("stopped");
+    return ListaTraducao(6144);
 }
 
 // The notification's kind for a stop's reason: a run that ran out of work finished; one the
@@ -48,14 +49,16 @@ QElapsedTimer sinceCapture;
 LiveBinding::LiveBinding(Bot &bot, TfrmMain &window, QObject *parent) : QObject(parent), bot_(bot), w_(window)
 {
     log_ = new LogPanel;
-    logDock_ = new QDockWidget("Messages", &w_);
+    logDock_ = new QDockWidget(ListaTraducao(6104), &w_);
+    logDock_->setProperty(kTagProperty, 6104);
     logDock_->setObjectName("dockLog");
     logDock_->setWidget(log_);
     logDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     w_.addDockWidget(Qt::BottomDockWidgetArea, logDock_);
 
     preview_ = new LivePreview;
-    previewDock_ = new QDockWidget("Live picture", &w_);
+    previewDock_ = new QDockWidget(ListaTraducao(6105), &w_);
+    previewDock_->setProperty(kTagProperty, 6105);
     previewDock_->setObjectName("dockPreview");
     previewDock_->setWidget(preview_);
     w_.addDockWidget(Qt::RightDockWidgetArea, previewDock_);
@@ -95,6 +98,7 @@ LiveBinding::LiveBinding(Bot &bot, TfrmMain &window, QObject *parent) : QObject(
         refreshConnection();
     });
     connect(&bot_, &Bot::matched, preview_, &LivePreview::showMatch);
+    connect(&w_, &TfrmMain::translated, preview_, &LivePreview::retranslate);
     connect(&bot_, &Bot::deviceHealthChanged, this, [this](const QString &notice) {
         lostNotice_ = notice;
         refreshConnection();
@@ -120,19 +124,19 @@ LiveBinding::~LiveBinding() { log::setListener({}); }
 
 void LiveBinding::refreshConnection()
 {
-    const QString device = bot_.session().Dispositivo.isEmpty() ? QStringLiteral("no device") : bot_.session().Dispositivo;
+    const QString device = bot_.session().Dispositivo.isEmpty() ? ListaTraducao(6140) : bot_.session().Dispositivo;
     QString text = device + QStringLiteral(" · ") + phaseWord(bot_.phase());
     const DeviceHealth &h = bot_.deviceHealth();
     if (!lostNotice_.isEmpty()) {
-        text += QStringLiteral(" · not reachable (%1)").arg(h.failures());
+        text += QStringLiteral(" · ") + ListaTraducao(6145).arg(h.failures());
         connection_->setStyleSheet(QStringLiteral("color:#c00000"));
     } else {
         connection_->setStyleSheet(QString());
     }
     if (sinceCapture.isValid())
-        text += QStringLiteral(" · last capture %1 s ago · %2 ms").arg(sinceCapture.elapsed() / 1000).arg(h.roundTripMs());
+        text += QStringLiteral(" · ") + ListaTraducao(6146).arg(sinceCapture.elapsed() / 1000).arg(h.roundTripMs());
     else
-        text += QStringLiteral(" · no capture yet");
+        text += QStringLiteral(" · ") + ListaTraducao(6147);
     // How commands travel, and (on hover, the bar is narrow) what they cost lately: the typical
     // (median) capture and input round trip.
     const Controller &link = bot_.controller();

@@ -1,5 +1,6 @@
 #include "ui/live/livepreview.h"
 
+#include "core/translations.h"
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@ LivePreview::LivePreview(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(2, 2, 2, 2);
     v->addStretch(1);
-    caption_ = new QLabel("No capture yet");
+    caption_ = new QLabel(ListaTraducao(6108));
     caption_->setObjectName("lblPreview");
     v->addWidget(caption_);
 }
@@ -36,10 +37,12 @@ void LivePreview::showMatch(const QString &templateName, const QRect &rect)
     update();
 }
 
+void LivePreview::retranslate() { caption_->setText(caption()); }
+
 QString LivePreview::caption() const
 {
     if (picture_.isNull())
-        return QStringLiteral("No capture yet");
+        return ListaTraducao(6108);
     QString s = QStringLiteral("%1×%2, %3 ms").arg(picture_.width()).arg(picture_.height()).arg(roundTripMs_);
     if (!matchName_.isEmpty())
         s += QStringLiteral(" — ") + matchName_;

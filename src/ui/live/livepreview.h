@@ -12,6 +12,8 @@ namespace qv::ui {
 class LivePreview : public QWidget {
     Q_OBJECT
 public:
+    // Shows the caption again in the current language.
+    void retranslate();
     explicit LivePreview(QWidget *parent = nullptr);
 
     void showCapture(const QImage &picture, int roundTripMs);

@@ -1,5 +1,7 @@
 #include "ui/live/logpanel.h"
 
+#include "core/translations.h"
+#include "ui/main/traduzir.h"
 #include "core/clock.h"
 #include "core/log.h"
 
@@ -30,9 +32,11 @@ LogPanel::LogPanel(QWidget *parent) : QWidget(parent)
     view_->setFont(QFont(QStringLiteral("Monospace"), 9));
     v->addWidget(view_, 1);
     auto *h = new QHBoxLayout;
-    copy_ = new QPushButton("Copy");
+    copy_ = new QPushButton(ListaTraducao(6106));
+    copy_->setProperty(kTagProperty, 6106);
     copy_->setObjectName("btnLogCopy");
-    open_ = new QPushButton("Open log file");
+    open_ = new QPushButton(ListaTraducao(6107));
+    open_->setProperty(kTagProperty, 6107);
     open_->setObjectName("btnLogOpen");
     h->addWidget(copy_);
     h->addWidget(open_);

@@ -150,6 +150,10 @@ void bindAutoFarmHelpers(TfrmMain &window, Settings &settings)
     };
     for (const RefillField &f : kRefillFields)
         showCost(f);
+    QObject::connect(w, &TfrmMain::translated, w, [showCost] {
+        for (const RefillField &f : kRefillFields)
+            showCost(f);
+    });
 
     QObject::connect(s, &Settings::valueChanged, w, [frame, showCost](Ctl id) {
         for (Ctl box : kGatewayBoxes)
@@ -165,7 +169,8 @@ void bindAutoFarmHelpers(TfrmMain &window, Settings &settings)
     if (QGridLayout *grid = gridOf(w->controlWidget(Ctl::chkRepeatBattlex30), &row)) {
         auto *reset = new QPushButton(QStringLiteral("RESET"));
         reset->setObjectName(QStringLiteral("btnResetAutoFarm"));
-        reset->setToolTip(QStringLiteral("Forget where the AutoFarm portal was found last"));
+        reset->setToolTip(ListaTraducao(6148));
+        QObject::connect(w, &TfrmMain::translated, reset, [reset] { reset->setToolTip(ListaTraducao(6148)); });
         grid->addWidget(reset, grid->rowCount(), 0);
         QObject::connect(reset, &QPushButton::clicked, w, [w] {
             if (ResetaUltimoPonto(dm().Dispositivo))

@@ -71,6 +71,54 @@ QString groupObjectName(const QString &group)
     return n;
 }
 
+// Each group box's title is a translation entry, so the boxes read in the user's language.
+struct GroupCaption {
+    const char *group;
+    int key;
+};
+constexpr GroupCaption kGroupCaptions[] = {
+#define QV_GROUP(group, key) {group, key},
+#include "ui/main/groupcaptions.def"
+#undef QV_GROUP
+};
+
+int groupCaptionKey(const QString &group)
+{
+    for (const GroupCaption &g : kGroupCaptions)
+        if (group == QLatin1String(g.group))
+            return g.key;
+    return 0;
+}
+
+// Controls the table lists without a caption entry get theirs here (the table is shared data).
+struct ControlCaption {
+    const char *control;
+    int key;
+};
+constexpr ControlCaption kControlCaptions[] = {
+#define QV_CAPTION(control, key) {#control, key},
+#include "ui/main/controlcaptions.def"
+#undef QV_CAPTION
+};
+
+int captionKey(const ControlInfo &c)
+{
+    if (c.tag > 0)
+        return c.tag;
+    for (const ControlCaption &k : kControlCaptions)
+        if (qstrcmp(c.name, k.control) == 0)
+            return k.key;
+    return 0;
+}
+
+// A widget captioned by entry `key` now and at every later translation.
+template <typename W>
+W *withTag(W *w, int key)
+{
+    w->setProperty(kTagProperty, key);
+    return w;
+}
+
 QPushButton *tagged(QPushButton *b, int key, const QString &name)
 {
     b->setObjectName(name);
@@ -113,7 +161,7 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
             // The run's history: wired by the statistics binding (it knows the engine).
             foot->addWidget(tagged(new QPushButton("Open Status"), 180, "btnStatus"));
             foot->addWidget(tagged(new QPushButton("Abrir Prints"), 0, "btnPrints"));
-            foot->addWidget(tagged(new QPushButton("Statistics"), 0, "btnStatistics"));
+            foot->addWidget(tagged(new QPushButton(ListaTraducao(6110)), 6110, "btnStatistics"));
             foot->addStretch();
             v->addLayout(foot);
         } else if (name == "tabRaid" || name == "tabBeasts" || name == "tabDimension") {
@@ -135,11 +183,11 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
             }
         } else if (name == "RTA") {
             // Opens the pre-ban picker; the run binding hands its answer to the engine.
-            extra = tagged(new QPushButton("PRE - BAN"), 0, "btnPreBan");
+            extra = tagged(new QPushButton("PRE - BAN"), 17, "btnPreBan");
         } else if (name == "tabEXP") {
             // The storage picker sets the position the farmer is taken from when the friend's
             // representative is used up; a cancelled picker leaves it as it was.
-            auto *open = tagged(new QPushButton("Open Storage"), 0, "btnOpenStorage");
+            auto *open = tagged(new QPushButton(ListaTraducao(6112)), 6112, "btnOpenStorage");
             connect(open, &QPushButton::clicked, this, [this] {
                 if (const std::optional<int> n = TfrmStorage::choose(this))
                     settings_.setNumber(Ctl::edtStorage, *n);
@@ -154,7 +202,7 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
             tasksPage_ = new TasksPage(settings_);
             extra = tasksPage_;
         } else if (name == "TabSheet5") {
-            auto *craft = new QGroupBox(" Craftar Runas: ");
+            auto *craft = withTag(new QGroupBox(" Craftar Runas: "), 314);
             craft->setObjectName("gbCraftarRunas");
             auto *h = new QHBoxLayout(craft);
             btnCraft_ = new QPushButton("Iniciar");
@@ -247,17 +295,19 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     statusBar()->addPermanentWidget(statistics_, 1);
 
     // Making the game's pictures: the capture tool on the session's device, and its coverage view.
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = withTag(menuBar()->addMenu(ListaTraducao(6101)), 6101);
     tools->setObjectName("mnuTools");
-    QAction *captureTool = tools->addAction(QStringLiteral("Template capture..."), this,
+    QAction *captureTool = tools->addAction(ListaTraducao(6102), this,
                                             [this] { CaptureTool::open(this, dm().Dispositivo); });
     captureTool->setObjectName("actCaptureTool");
+    captureTool->setProperty(kTagProperty, 6102);
     captureTool->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
-    QAction *coverage = tools->addAction(QStringLiteral("Picture coverage..."), this, [this] {
+    QAction *coverage = tools->addAction(ListaTraducao(6103), this, [this] {
         CaptureTool *t = CaptureTool::open(this, dm().Dispositivo);
         t->tabs()->setCurrentIndex(1);
     });
     coverage->setObjectName("actCoverage");
+    coverage->setProperty(kTagProperty, 6103);
 
     connect(&settings_, &Settings::valueChanged, this, &TfrmMain::showValue);
     connect(&settings_, &Settings::stateChanged, this, &TfrmMain::showState);
@@ -284,9 +334,9 @@ void TfrmMain::addMailPasswordRow(QGroupBox *box)
     auto *password = new QLineEdit;
     password->setObjectName("edtSmtpPassword");
     password->setEchoMode(QLineEdit::Password);
-    password->setPlaceholderText("not shown once saved");
+    withTag(password, 6115)->setPlaceholderText(ListaTraducao(6115));
     password->setMinimumWidth(140);
-    auto *save = new QPushButton("Save password");
+    auto *save = withTag(new QPushButton(ListaTraducao(6114)), 6114);
     save->setObjectName("btnSaveSmtpPassword");
     auto *note = new QLabel(net::openMailSecrets()->where());
     note->setObjectName("lblSmtpPasswordNote");
@@ -294,7 +344,7 @@ void TfrmMain::addMailPasswordRow(QGroupBox *box)
     auto *field = new QHBoxLayout;
     field->addWidget(password, 1);
     field->addWidget(save);
-    auto *caption = new QLabel("Password:");
+    auto *caption = withTag(new QLabel(ListaTraducao(6113)), 6113);
     caption->setBuddy(password);
     grid->addWidget(caption, row, 0);
     grid->addLayout(field, row, 1);
@@ -341,6 +391,11 @@ QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
         if (!grid) {
             auto *box = new QGroupBox(group);
             box->setObjectName(groupObjectName(group));
+            if (const int key = groupCaptionKey(group)) {
+                withTag(box, key);
+                if (const QString title = Translations::instance().text(key); !title.isEmpty())
+                    box->setTitle(title);
+            }
             grid = new QGridLayout(box);
             byGroup.insert(group, grid);
             groups->addWidget(box, n / 3, n % 3, Qt::AlignTop);
@@ -374,12 +429,12 @@ QString derivedCaption(const ControlInfo &c)
     const QString name = c.objectName();
     if (const auto m = minValue.match(name); m.hasMatch()) {
         if (const auto tick = findControl("chkValor" + m.captured(1) + m.captured(2)))
-            return "Min. " + QString::fromUtf8(controlInfo(*tick).caption);
+            return ListaTraducao(6116).arg(QString::fromUtf8(controlInfo(*tick).caption));
     } else if (const auto q = quantity.match(name); q.hasMatch()) {
         if (const auto choice = findControl("cb" + q.captured(1) + q.captured(2)))
-            return QString::fromUtf8(controlInfo(*choice).caption) + " quantity";
+            return ListaTraducao(6117).arg(QString::fromUtf8(controlInfo(*choice).caption));
     } else if (name == QLatin1String("edtStorage")) {
-        return QStringLiteral("Storage position");
+        return ListaTraducao(6118);
     }
     return {};
 }
@@ -391,6 +446,10 @@ QWidget *TfrmMain::makeControl(const ControlInfo &c, QGridLayout *grid, int row)
     QString caption = QString::fromUtf8(c.caption);
     if (caption.isEmpty() && c.kind == CtlKind::Spin)
         caption = derivedCaption(c);
+    const int key = captionKey(c);
+    if (key != c.tag) // captioned from outside the table: in the current language from the start
+        if (const QString t = Translations::instance().text(key); !t.isEmpty())
+            caption = t;
     QWidget *w = nullptr;
     switch (c.kind) {
     case CtlKind::Check: w = new QCheckBox(caption); break;
@@ -426,15 +485,15 @@ QWidget *TfrmMain::makeControl(const ControlInfo &c, QGridLayout *grid, int row)
     }
     w->setObjectName(c.objectName());
     if (c.isBoolKind() || c.kind == CtlKind::RadioGroup) {
-        if (c.tag > 0)
-            w->setProperty(kTagProperty, c.tag);
+        if (key > 0)
+            w->setProperty(kTagProperty, key);
         grid->addWidget(w, row, 0, 1, 2);
     } else {
         if (!caption.isEmpty()) {
             auto *label = new QLabel(caption);
             label->setObjectName("lbl" + c.objectName());
-            if (c.tag > 0)
-                label->setProperty(kTagProperty, c.tag);
+            if (key > 0)
+                label->setProperty(kTagProperty, key);
             label->setBuddy(w);
             labels_.insert(static_cast<int>(c.id), label);
             grid->addWidget(label, row, 0);
@@ -554,22 +613,16 @@ void TfrmMain::Traduzir()
     pageMain_->setTabText(kSettingsPage, pt ? "Configurações" : kMainPages[kSettingsPage].caption);
     pgConfigs_->setTabText(0, pt ? "Geral" : kConfigPages[0].caption);
     pgConfigs_->setTabText(4, pt ? "Humanização" : kConfigPages[4].caption);
-    // Group boxes named after their object (or English only) get a caption in every language.
-    struct BoxCaption {
-        const char *box, *en, *pt, *es, *ko;
-    };
-    static const BoxCaption boxes[] = {
-        {"gpMagicShop", "Items to buy", "Itens a comprar", "Objetos a comprar", "구매할 아이템"},
-        {"gpHorariosADB", "ADB hours", "Horários do ADB", "Horario de ADB", "ADB 시간"},
-        {"gbWhenfinish", "When finish", "Ao terminar", "Al terminar", "완료 시"},
-    };
-    for (const BoxCaption &b : boxes)
-        if (auto *box = findChild<QGroupBox *>(QString::fromLatin1(b.box)))
-            box->setTitle(QString::fromUtf8(lang == "PT" ? b.pt : lang == "ES" ? b.es : lang == "KO" ? b.ko : b.en));
+    // Value boxes named after the control they belong to follow that wording.
+    for (const auto &c : controlCatalogue())
+        if (c.kind == CtlKind::Spin && !*c.caption)
+            if (auto *label = qobject_cast<QLabel *>(labels_.value(static_cast<int>(c.id))))
+                label->setText(derivedCaption(c));
     const QString hint = pt ? Translations::instance().text(197, "PT") : QString();
     for (Ctl c : {Ctl::chkGatewayDungeon, Ctl::chkGatewayBeasts})
         if (QWidget *w = controlWidget(c))
             w->setToolTip(hint);
+    Q_EMIT translated();
 }
 
 void TfrmMain::setSessionCaption(const QString &version, const QString &nomeEmulador)
@@ -610,7 +663,7 @@ void TfrmMain::loadSettingsFromPlace()
 
 QWidget *TfrmMain::specialList(SpecialList which, const QString &name)
 {
-    auto *box = new QGroupBox("Select specials");
+    auto *box = withTag(new QGroupBox(ListaTraducao(6111)), 6111);
     box->setObjectName("gb" + name);
     auto *v = new QVBoxLayout(box);
     auto *list = new QListWidget;

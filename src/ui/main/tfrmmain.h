@@ -60,6 +60,10 @@ public:
     void openArtifactFilter();
     std::function<void(QDialog *)> showEditor;
 
+Q_SIGNALS:
+    // After every translation: texts made from entries outside the tagged widgets follow it.
+    void translated();
+
 private:
     QWidget *buildPage(const QString &pageName, QWidget *extraTop = nullptr);
     void addMailPasswordRow(QGroupBox *box);

@@ -4,9 +4,12 @@
 #include "ui/main/radiogroup.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -36,6 +39,10 @@ void translateOne(QWidget *w, const QStringList &texts)
         g->setTitle(first);
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setPlaceholderText(first);
+    } else if (auto *m = qobject_cast<QMenu *>(w)) {
+        m->setTitle(first);
+    } else if (auto *d = qobject_cast<QDockWidget *>(w)) {
+        d->setWindowTitle(first);
     } else if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
         if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
             tabs->setTabText(tabs->indexOf(w), first);
@@ -52,14 +59,29 @@ void translateWidgetTree(QWidget *root, const QString &language)
     QList<QPair<QWidget *, int>> tagged;
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
-    for (QWidget *w : widgets)
+    QList<QMenu *> menus;
+    for (QWidget *w : widgets) {
         if (const int key = w->property(kTagProperty).toInt(); key > 0)
             tagged.append({w, key});
+        if (auto *m = qobject_cast<QMenu *>(w))
+            menus.append(m);
+    }
     const auto &table = Translations::instance();
     for (const auto &[w, key] : tagged) {
         const QStringList texts = table.list(key, language);
         if (!texts.isEmpty())
             translateOne(w, texts);
+    }
+    // Menu items are actions, not widgets: the same caption and hint rule.
+    for (QMenu *m : menus) {
+        for (QAction *a : m->actions()) {
+            const QStringList texts = table.list(a->property(kTagProperty).toInt(), language);
+            if (texts.isEmpty())
+                continue;
+            a->setText(texts.first());
+            if (texts.size() > 1)
+                a->setToolTip(texts.at(1));
+        }
     }
 }
 

@@ -85,7 +85,25 @@ RunBinding::RunBinding(Bot &bot, TfrmMain &window, RunBindingOptions options, QO
 
     // The engine's view of the window.
     connect(&bot_, &Bot::phaseChanged, this, &RunBinding::applyPhase);
-    connect(&bot_, &Bot::statusText, &w_, &TfrmMain::setStatusText);
+    connect(&bot_, &Bot::statusText, this, [this](const QString &text) {
+        if (holdStopSentence_) {
+            heldStatus_ = text; // the start's own text comes before its phase does
+            return;
+        }
+        w_.setStatusText(text);
+    });
+    connect(&bot_, &Bot::runEnded, this, [this] {
+        holdStopSentence_ = true;
+        heldStatus_.clear();
+    });
+    connect(&bot_, &Bot::phaseChanged, this, [this](RunPhase phase) {
+        if (phase == RunPhase::Stopped || !holdStopSentence_)
+            return;
+        holdStopSentence_ = false;
+        if (!heldStatus_.isEmpty())
+            w_.setStatusText(heldStatus_);
+        heldStatus_.clear();
+    });
     connect(&bot_, &Bot::countersChanged, this, [this](const QStringList &lines) {
         w_.setStatisticsText(lines.join(QStringLiteral("  ")));
     });

@@ -83,6 +83,10 @@ private:
     qv::GlobalHotKeys *hotKeys_ = nullptr;
     QString hotKeyProblem_;
     QString pendingEcho_;
+    // After a run ended its sentence (why it stopped) stays in the status bar until the next
+    // start: a step that was still inside a wait finishes afterwards and shows its own text.
+    bool holdStopSentence_ = false;
+    QString heldStatus_;
     QPointer<QMessageBox> shutdownBox_;
     QTimer *countdown_ = nullptr;
     int secondsLeft_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/stats/statisticswindow.h"
 
+#include "core/translations.h"
 #include "engine/dropjournal.h"
 #include "engine/stats.h"
 #include "engine/statushistory.h"
@@ -49,35 +50,34 @@ StatisticsWindow::StatisticsWindow(QString statusFolder, DropJournal *journal, Q
     : QDialog(parent), folder_(std::move(statusFolder)), store_(journal)
 {
     setObjectName("frmStatistics");
-    setWindowTitle("Statistics");
+    setWindowTitle(ListaTraducao(6110));
     resize(900, 600);
     auto *v = new QVBoxLayout(this);
     tabs_ = new QTabWidget;
     tabs_->setObjectName("pgStatistics");
     v->addWidget(tabs_, 1);
 
-    days_ = table("tblDays", {"Day", "Activity", "Victories", "Defeats", "Runs", "Refills", "Runes kept",
-                              "Runes sold", "Time"});
-    tabs_->addTab(days_, "Days");
+    days_ = table("tblDays", ListaTraducaoTextos(6125));
+    tabs_->addTab(days_, ListaTraducao(6121));
 
     chart_ = new QChartView;
     chart_->setObjectName("chartDays");
     chart_->setRenderHint(QPainter::Antialiasing);
-    tabs_->addTab(chart_, "Chart");
+    tabs_->addTab(chart_, ListaTraducao(6122));
 
     auto *journalPage = new QWidget;
     auto *jv = new QVBoxLayout(journalPage);
     search_ = new QLineEdit;
     search_->setObjectName("edtJournalSearch");
-    search_->setPlaceholderText("Search descriptor, verdict, filter, activity...");
+    search_->setPlaceholderText(ListaTraducao(6124));
     search_->setClearButtonEnabled(true);
     jv->addWidget(search_);
     note_ = new QLabel;
     note_->setObjectName("lblJournal");
     jv->addWidget(note_);
-    journal_ = table("tblJournal", {"Time", "Activity", "Kind", "Descriptor", "Verdict", "Deciding filter", "Picture"});
+    journal_ = table("tblJournal", ListaTraducaoTextos(6126));
     jv->addWidget(journal_, 1);
-    tabs_->addTab(journalPage, "Drop journal");
+    tabs_->addTab(journalPage, ListaTraducao(6123));
     connect(search_, &QLineEdit::textChanged, this, &StatisticsWindow::searchJournal);
     // A double click on a row opens its picture, when one was saved.
     connect(journal_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -87,13 +87,13 @@ StatisticsWindow::StatisticsWindow(QString statusFolder, DropJournal *journal, Q
     });
 
     auto *foot = new QHBoxLayout;
-    auto *refresh = new QPushButton("Refresh");
+    auto *refresh = new QPushButton(ListaTraducao(6119));
     refresh->setObjectName("btnRefreshStatistics");
-    auto *status = new QPushButton("Open Status");
+    auto *status = new QPushButton(ListaTraducao(180));
     status->setObjectName("btnStatusFolder");
     auto *prints = new QPushButton("Abrir Prints");
     prints->setObjectName("btnPrintsFolder");
-    auto *close = new QPushButton("Close");
+    auto *close = new QPushButton(ListaTraducao(6120));
     connect(refresh, &QPushButton::clicked, this, &StatisticsWindow::reload);
     connect(status, &QPushButton::clicked, this, &StatisticsWindow::openStatusFolderRequested);
     connect(prints, &QPushButton::clicked, this, &StatisticsWindow::openPrintsRequested);
@@ -134,7 +134,7 @@ void StatisticsWindow::reload()
         };
         for (auto a = d.value().cbegin(); a != d.value().cend(); ++a)
             row(a.key(), a.value());
-        const int r = row(QStringLiteral("All"), dayTotal(d.value()));
+        const int r = row(ListaTraducao(6133), dayTotal(d.value()));
         for (int c = 0; c < days_->columnCount(); ++c) {
             QFont f = days_->item(r, c)->font();
             f.setBold(true);
@@ -150,11 +150,13 @@ void StatisticsWindow::fillChart()
 {
     StatusHistory history = readStatusHistory(folder_);
     auto *chart = new QChart;
-    chart->setTitle("Per day");
-    auto *won = new QBarSet("Victories");
-    auto *lost = new QBarSet("Defeats");
-    auto *kept = new QBarSet("Runes kept");
-    auto *sold = new QBarSet("Runes sold");
+    chart->setTitle(ListaTraducao(6127));
+    // The series are named as the day table's columns.
+    const QStringList names = ListaTraducaoTextos(6125);
+    auto *won = new QBarSet(names.value(2));
+    auto *lost = new QBarSet(names.value(3));
+    auto *kept = new QBarSet(names.value(6));
+    auto *sold = new QBarSet(names.value(7));
     QStringList days;
     qint64 top = 1;
     // The last 31 days that have a file: a month fits the page.
@@ -192,16 +194,16 @@ void StatisticsWindow::searchJournal(const QString &text)
 {
     journal_->setRowCount(0);
     if (!store_) {
-        note_->setText("No profile is open: the drop journal belongs to a profile.");
+        note_->setText(ListaTraducao(6130));
         return;
     }
     QString error;
     const QList<JournalEntry> rows = store_->search(text, 2000, &error);
     if (!error.isEmpty()) {
-        note_->setText("The drop journal cannot be read: " + error);
+        note_->setText(ListaTraducao(6131).arg(error));
         return;
     }
-    note_->setText(QString("%1 drop(s)%2").arg(rows.size()).arg(rows.size() >= 2000 ? " (the newest 2000)" : ""));
+    note_->setText(rows.size() >= 2000 ? ListaTraducao(6129).arg(rows.size()).arg(2000) : ListaTraducao(6128).arg(rows.size()));
     journal_->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const JournalEntry &e = rows[r];

@@ -1,5 +1,6 @@
 #include "ui/stats/statsbinding.h"
 
+#include "core/translations.h"
 #include "core/log.h"
 #include "engine/bot.h"
 #include "engine/stats.h"
@@ -26,7 +27,7 @@ StatsBinding::StatsBinding(qv::Bot &bot, TfrmMain &window, QObject *parent)
     if (auto *b = w_.findChild<QPushButton *>("btnStatistics"))
         connect(b, &QPushButton::clicked, this, [this] { showStatistics(); });
     if (auto *panel = w_.findChild<QLabel *>("lblStatistics")) {
-        panel->setToolTip("Double click to reset status");
+        panel->setToolTip(ListaTraducao(6132));
         panel->installEventFilter(this);
     }
 }

@@ -148,6 +148,34 @@ TEST_F(LiveTest, StopByTheUserSaysSoAndNotifies)
     EXPECT_EQ(notes[0], "Quorvantix: run stopped: Stopped by the user");
 }
 
+// A step that was inside a wait when Stop came finishes afterwards and shows its own status: the
+// log keeps it, but the status bar keeps saying why the run stopped until the next Start.
+TEST_F(LiveTest, TheStopSentenceStaysInTheStatusBarUntilTheNextStart)
+{
+    device.frames = {frame(Qt::black)};
+    bot->settings().setIndex(Ctl::rgClicks, 1);
+    const QLabel *status = w->findChild<QLabel *>("lblStatus");
+    bot->start();
+    ASSERT_NE(bot->phase(), RunPhase::Stopped);
+    bot->stop();
+    ASSERT_EQ(bot->phase(), RunPhase::Stopped);
+    const QString sentence = status->text();
+    EXPECT_EQ(sentence, "Stopped by the user");
+
+    bot->showStatus("Running dungeon: Giant"); // the late step
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), sentence);
+    EXPECT_TRUE(live->logPanel()->text().contains("Running dungeon: Giant"));
+
+    // The next Start shows its own text again, and its run's later texts follow.
+    bot->start();
+    ASSERT_NE(bot->phase(), RunPhase::Stopped);
+    EXPECT_NE(status->text(), sentence);
+    bot->showStatus("Running dungeon: Dragon");
+    EXPECT_EQ(status->text(), "Running dungeon: Dragon");
+    bot->stop();
+}
+
 TEST_F(LiveTest, WebhookPostsItsJsonAndItsFailureIsOnlyLogged)
 {
     QTcpServer server;

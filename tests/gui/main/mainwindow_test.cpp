@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QGroupBox>
+#include <QMenu>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -118,6 +121,12 @@ TEST(MainWindow, SwitchingLanguageRetranslatesAndKeepsSelections)
     EXPECT_EQ(w.pgConfigs()->tabText(4), "Humanização");
     EXPECT_EQ(w.controlWidget(Ctl::chkGatewayDungeon)->toolTip(), "Usar Batalha com Repetição (AutoFarm)");
     EXPECT_EQ(w.findChild<QPushButton *>("btnSaveConfig")->text(), "Salvar configurações");
+    // The window's own captions follow as well: a group box of the control table, the Tools menu
+    // and a value box's derived label.
+    EXPECT_EQ(w.findChild<QGroupBox *>("gbPowerupRare")->title(), "Upar Raras");
+    EXPECT_EQ(w.findChild<QMenu *>("mnuTools")->title(), "&Ferramentas");
+    EXPECT_EQ(w.findChild<QLabel *>("lbledtValor1N")->text(), "Mín. SPD");
+    EXPECT_EQ(w.findChild<QLabel *>("lblCustoRefilDungeon")->text(), "0 cristais");
 
     Translations::instance().setLanguage("EN");
     w.Traduzir();

@@ -18,6 +18,10 @@ QMap<int, QString> keysUsedByTheCode()
     static const QRegularExpression call(
         "(?:ListaTraducao(?:Textos)?|showStatusKey|status)\\((\\d+)\\)|tagged\\([^;]*?,\\s*(\\d+),\\s*\"");
     static const QRegularExpression control("QV_CTL\\(\\w+, \\w+, \"[^\"]*\", \"[^\"]*\", (\\d+),");
+    // Widgets captioned by an entry in code, the group boxes' title entries and the captions of
+    // controls the control table leaves without one.
+    static const QRegularExpression tag("(?:kTagProperty,|withTag\\([^;]*?,)\\s*(\\d+)\\)");
+    static const QRegularExpression group("QV_(?:GROUP\\(\"[^\"]*\"|CAPTION\\(\\w+), (\\d+)\\)");
     QMap<int, QString> used;
     QDirIterator it(QStringLiteral(QUORVANTIX_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.def"}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -27,7 +31,7 @@ QMap<int, QString> keysUsedByTheCode()
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(f.readAll());
-        for (const auto *re : {&call, &control}) {
+        for (const auto *re : {&call, &control, &tag, &group}) {
             for (auto m = re->globalMatch(text); m.hasNext();) {
                 const auto hit = m.next();
                 const int key = (hit.captured(1).isEmpty() ? hit.captured(2) : hit.captured(1)).toInt();
@@ -52,6 +56,26 @@ TEST(TranslationKeys, EveryKeyTheCodeUsesExistsInTheFourLanguages)
         for (auto k = used.cbegin(); k != used.cend(); ++k)
             EXPECT_TRUE(have.contains(k.key())) << "entry " << k.key() << " (used in " << qPrintable(k.value())
                                                 << ") is missing in " << qPrintable(lang);
+    }
+}
+
+// Every group box the control table makes has a title entry, so no box stays English (or shows
+// its object name) in another language.
+TEST(TranslationKeys, EveryGroupOfTheControlTableHasATitleEntry)
+{
+    auto read = [](const char *path) {
+        QFile f(QString::fromLatin1(QUORVANTIX_SOURCE_DIR) + path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QSet<QString> titled;
+    static const QRegularExpression entry("QV_GROUP\\(\"([^\"]*)\", \\d+\\)");
+    for (auto m = entry.globalMatch(read("/src/ui/main/groupcaptions.def")); m.hasNext();)
+        titled.insert(m.next().captured(1));
+    ASSERT_FALSE(titled.isEmpty()) << "the group title table was not read";
+    static const QRegularExpression control("QV_CTL\\(\\w+, \\w+, \"[^\"]*\", \"([^\"]*)\",");
+    for (auto m = control.globalMatch(read("/src/settings/controls.def")); m.hasNext();) {
+        const QString group = m.next().captured(1);
+        EXPECT_TRUE(titled.contains(group)) << "group \"" << qPrintable(group) << "\" has no title entry";
     }
 }
 

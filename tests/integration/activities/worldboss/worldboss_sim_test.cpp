@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/runstate.h"
 #include "core/store.h"
+#include "engine/dropjournal.h"
 #include "engine/bot.h"
 #include "engine/framework.h"
 #include "settings/tdm.h"
@@ -63,6 +64,24 @@ TEST(WorldBossRun, FoughtOnceAtTheFirstDispatchAndNotAgainTheSameGameDay)
     EXPECT_EQ(run.counter("wb_runes_sold") + run.counter("wb_runes_kept"), 2);
     EXPECT_EQ(run.counter("wb_rune_1"), 0);
     EXPECT_EQ(run.counter("wb_rune_5"), 0);
+    // Each judged rune is in the drop journal under the world boss, with its verdict and the
+    // words of its judgement.
+    qv::DropJournal *journal = run.bot->dropJournal();
+    ASSERT_NE(journal, nullptr);
+    int kept = 0, sold = 0;
+    for (const qv::JournalEntry &e : journal->search("World Boss")) {
+        if (e.activity != "World Boss")
+            continue;
+        EXPECT_EQ(e.kind, "rune");
+        EXPECT_FALSE(e.descriptor.isEmpty());
+        EXPECT_FALSE(e.explanation.isEmpty()) << qPrintable(e.descriptor);
+        if (e.verdict == "sold")
+            EXPECT_TRUE(e.rule.isEmpty()) << "a sale names no keeping filter: " << qPrintable(e.rule);
+        kept += e.verdict == "kept";
+        sold += e.verdict == "sold";
+    }
+    EXPECT_EQ(kept, run.counter("wb_runes_kept"));
+    EXPECT_EQ(sold, run.counter("wb_runes_sold"));
     const QStringList screens = run.screens();
     EXPECT_LT(indexOf(screens, "wb-fight"), indexOf(screens, "battle")) << "the boss comes before the farm";
     EXPECT_EQ(run.counter("wins"), 3) << "the farm ran after it";

@@ -2,6 +2,7 @@
 // page and the grind/gem rules of the Rift Raid, Beasts and Dimension pages.
 #include "activities/common/dropsteps.h"
 #include "engine/bot.h"
+#include "engine/dropjournal.h"
 #include "runes/judge.h"
 #include "settings/settings.h"
 #include "support/enginefixture.h"
@@ -66,4 +67,39 @@ TEST(DropSettingsOfThePages, GrindGemRulesByPageAndGroup)
     g = grindGemSettingsFor(*bot);
     EXPECT_TRUE(g.beastsEspeciais[13]);
     EXPECT_EQ(grindGemGroup(GrindGemRead{2, 3, 13, 1, 1}, g), "BE");
+}
+
+// A rune judged outside the drop handler (the craft, the world boss) reaches the profile's drop
+// journal under its activity, with its verdict, the keeping filter and the picture's place.
+TEST(JudgedRuneJournal, KeptAndSoldRunesAreJournaledUnderTheirActivity)
+{
+    enginetest::EngineFixture env;
+    ASSERT_TRUE(env.init());
+    auto bot = env.makeEngine();
+    DropJudgement kept;
+    kept.keep = true;
+    kept.verdict = DropVerdict::KeptByFilter;
+    kept.rule = "Speed/Swift";
+    DropJudgement sold; // no filter accepted it
+    recordJudgedRune(*bot, "Craft", "descriptor-kept", kept, "kept.png");
+    recordJudgedRune(*bot, "Craft", "descriptor-sold", sold, QString());
+
+    DropJournal *journal = bot->dropJournal();
+    ASSERT_NE(journal, nullptr);
+    const QList<JournalEntry> rows = journal->search("Craft");
+    ASSERT_EQ(rows.size(), 2);
+    for (const JournalEntry &e : rows) {
+        EXPECT_EQ(e.activity, "Craft");
+        EXPECT_EQ(e.kind, "rune");
+        if (e.descriptor == "descriptor-kept") {
+            EXPECT_EQ(e.verdict, "kept");
+            EXPECT_EQ(e.rule, cleanRuleName("Speed/Swift"));
+            EXPECT_TRUE(e.picture.endsWith("/Recebidas/kept.png")) << qPrintable(e.picture);
+        } else {
+            EXPECT_EQ(e.descriptor, "descriptor-sold");
+            EXPECT_EQ(e.verdict, "sold");
+            EXPECT_EQ(e.rule, "");
+            EXPECT_EQ(e.picture, "");
+        }
+    }
 }
