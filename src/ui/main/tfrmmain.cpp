@@ -266,7 +266,7 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         showValue(c.id);
         showState(c.id);
     }
-    for (const char *e : {"gpMagicShop", "gpHorariosADB"})
+    for (const char *e : {"gpMagicShop", "gpHorariosADB", "gbReplaceCairos", "gbReplacescenario", "btnOpenStorage"})
         showElement(QString::fromLatin1(e));
     pageMain_->setCurrentIndex(0);
     pgConfigs_->setCurrentIndex(0);

@@ -1,0 +1,90 @@
+// The EXP page shows the replace boxes of the chosen location's line-up (five slots at a Cairos
+// dungeon, four on a scenario map), whether the location comes from the user, a loaded profile or a
+// task; the storage position and its picker serve only the friend's representative.
+#include "settings/settings.h"
+#include "ui/main/tfrmmain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using qv::Ctl;
+
+namespace {
+
+struct Location {
+    const char *name;
+    int index;
+    bool cairos;
+};
+
+class ExpPage : public ::testing::TestWithParam<Location>
+{
+protected:
+    qv::Settings settings;
+    qv::ui::TfrmMain w{settings};
+
+    QWidget *page() const { return w.findChild<QWidget *>(QStringLiteral("tabEXP")); }
+    // Shown on the page (the page itself is not on screen in these tests).
+    bool shown(const char *name) const
+    {
+        QWidget *c = w.findChild<QWidget *>(QString::fromLatin1(name));
+        return c && c->isVisibleTo(page());
+    }
+    void expectLayout(bool cairos) const
+    {
+        EXPECT_EQ(shown("gbReplaceCairos"), cairos);
+        EXPECT_EQ(shown("gbReplacescenario"), !cairos);
+        for (const char *box : {"chkdg1", "chkdg2", "chkdg3", "chkdg4"})
+            EXPECT_EQ(shown(box), cairos) << box;
+        for (const char *box : {"chkscen1", "chkscen2", "chkscen3"})
+            EXPECT_EQ(shown(box), !cairos) << box;
+    }
+};
+
+TEST_P(ExpPage, OnlyTheLocationsReplaceBoxesAreShown)
+{
+    ASSERT_NE(page(), nullptr);
+    const Location loc = GetParam();
+    // Start from the other kind of location, so a page that never changes fails.
+    settings.setIndex(Ctl::cbExp, loc.cairos ? 12 : 0);
+    expectLayout(!loc.cairos);
+
+    // The user's choice in the list.
+    auto *combo = w.findChild<QComboBox *>(QStringLiteral("cbExp"));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(loc.index);
+    ASSERT_EQ(settings.index(Ctl::cbExp), loc.index);
+    expectLayout(loc.cairos);
+
+    // A loaded profile or a task row sets the location without the list.
+    settings.setIndex(Ctl::cbExp, loc.cairos ? 12 : 0);
+    settings.setIndex(Ctl::cbExp, loc.index);
+    expectLayout(loc.cairos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, ExpPage,
+                         ::testing::Values(Location{"Giant", 0, true}, Location{"Magic", 3, true},
+                                           Location{"Garen", 4, false}, Location{"Faimon", 12, false},
+                                           Location{"Charuka", 16, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ExpPageRep, TheStoragePositionServesOnlyTheFriendsRepresentative)
+{
+    qv::Settings settings;
+    qv::ui::TfrmMain w(settings);
+    auto *open = w.findChild<QPushButton *>(QStringLiteral("btnOpenStorage"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(w.controlWidget(Ctl::edtStorage)->isEnabled());
+    settings.setChecked(Ctl::chkRep, false);
+    EXPECT_FALSE(open->isEnabled());
+    for (Ctl c : {Ctl::edtStorage, Ctl::rgRepFinish, Ctl::rgRepStorage})
+        EXPECT_FALSE(w.controlWidget(c)->isEnabled()) << int(c);
+    settings.setChecked(Ctl::chkRep, true);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(w.controlWidget(Ctl::edtStorage)->isEnabled());
+}
+
+} // namespace
