@@ -5,6 +5,7 @@
 #include "ui/main/tfrmmain.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -46,6 +47,17 @@ protected:
 TEST_P(ExpPage, OnlyTheLocationsReplaceBoxesAreShown)
 {
     ASSERT_NE(page(), nullptr);
+    // One set at a time, in one place: no gap is left where the other set was.
+    auto *cairosBox = w.findChild<QGroupBox *>(QStringLiteral("gbReplaceCairos"));
+    auto *scenarioBox = w.findChild<QGroupBox *>(QStringLiteral("gbReplacescenario"));
+    ASSERT_TRUE(cairosBox && scenarioBox);
+    auto *grid = qobject_cast<QGridLayout *>(cairosBox->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int r1, c1, r2, c2, span;
+    grid->getItemPosition(grid->indexOf(cairosBox), &r1, &c1, &span, &span);
+    grid->getItemPosition(grid->indexOf(scenarioBox), &r2, &c2, &span, &span);
+    EXPECT_EQ(std::pair(r1, c1), std::pair(r2, c2));
+
     const Location loc = GetParam();
     // Start from the other kind of location, so a page that never changes fails.
     settings.setIndex(Ctl::cbExp, loc.cairos ? 12 : 0);
