@@ -333,11 +333,14 @@ void Settings::applyDependentRules()
         setState(c, st(c).enabled, !cairos);
     setElement("gbReplaceCairos", true, cairos);
     setElement("gbReplacescenario", true, !cairos);
-    // The storage position only serves when the friend's representative is used up.
+    // What happens when the friend's representative is used up applies only with it; the storage
+    // position gives the farmer without the representative, or after it with "From Storage".
     const bool rep = checked(Ctl::chkRep);
-    for (Ctl c : {Ctl::rgRepFinish, Ctl::rgRepStorage, Ctl::edtStorage})
-        setEnabledRule(c, rep);
-    setElement("btnOpenStorage", rep, true);
+    setEnabledRule(Ctl::rgRepFinish, rep);
+    setEnabledRule(Ctl::rgRepStorage, rep);
+    const bool storageFarmer = !rep || checked(Ctl::rgRepStorage);
+    setEnabledRule(Ctl::edtStorage, storageFarmer);
+    setElement("btnOpenStorage", storageFarmer, true);
     // Arena.
     const bool combo = checked(Ctl::chkComboSkill);
     for (Ctl c : {Ctl::cbAction1, Ctl::cbAction2, Ctl::cbAction3, Ctl::cbAction4, Ctl::cbAction5, Ctl::cbAction6,

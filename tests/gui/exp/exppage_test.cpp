@@ -82,21 +82,32 @@ INSTANTIATE_TEST_SUITE_P(Locations, ExpPage,
                                            Location{"Charuka", 16, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ExpPageRep, TheStoragePositionServesOnlyTheFriendsRepresentative)
+// The storage position (and its picker) gives the farmer without the friend's representative, or
+// after it with "From Storage"; "Finish" takes none. Set by the settings, as a profile does.
+TEST(ExpPageRep, TheStoragePositionIsUsableWhenAFarmerComesFromTheStorage)
 {
     qv::Settings settings;
     qv::ui::TfrmMain w(settings);
     auto *open = w.findChild<QPushButton *>(QStringLiteral("btnOpenStorage"));
     ASSERT_NE(open, nullptr);
-    EXPECT_TRUE(open->isEnabled());
-    EXPECT_TRUE(w.controlWidget(Ctl::edtStorage)->isEnabled());
-    settings.setChecked(Ctl::chkRep, false);
-    EXPECT_FALSE(open->isEnabled());
-    for (Ctl c : {Ctl::edtStorage, Ctl::rgRepFinish, Ctl::rgRepStorage})
-        EXPECT_FALSE(w.controlWidget(c)->isEnabled()) << int(c);
-    settings.setChecked(Ctl::chkRep, true);
-    EXPECT_TRUE(open->isEnabled());
-    EXPECT_TRUE(w.controlWidget(Ctl::edtStorage)->isEnabled());
+    const struct {
+        const char *what;
+        bool rep, fromStorage, repChoices, position;
+    } cases[] = {
+        {"representative, Finish", true, false, true, false},
+        {"representative, From Storage", true, true, true, true},
+        {"no representative", false, false, false, true},
+        {"no representative, From Storage", false, true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.setChecked(Ctl::chkRep, c.rep);
+        settings.setChecked(c.fromStorage ? Ctl::rgRepStorage : Ctl::rgRepFinish, true);
+        EXPECT_EQ(w.controlWidget(Ctl::rgRepFinish)->isEnabled(), c.repChoices);
+        EXPECT_EQ(w.controlWidget(Ctl::rgRepStorage)->isEnabled(), c.repChoices);
+        EXPECT_EQ(w.controlWidget(Ctl::edtStorage)->isEnabled(), c.position);
+        EXPECT_EQ(open->isEnabled(), c.position);
+    }
 }
 
 } // namespace
