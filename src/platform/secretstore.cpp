@@ -131,6 +131,9 @@ struct LibSecret {
     decltype(&secret_password_clear_sync) clearSync = nullptr;
     decltype(&secret_password_free) passwordFree = nullptr;
     decltype(&g_error_free) errorFree = nullptr;
+    decltype(&secret_service_get_sync) serviceGet = nullptr;
+    decltype(&secret_collection_for_alias_sync) collectionForAlias = nullptr;
+    decltype(&g_object_unref) objectUnref = nullptr;
 
     static const LibSecret *load()
     {
@@ -144,9 +147,16 @@ struct LibSecret {
             l.clearSync = reinterpret_cast<decltype(l.clearSync)>(::dlsym(h, "secret_password_clear_sync"));
             l.passwordFree = reinterpret_cast<decltype(l.passwordFree)>(::dlsym(h, "secret_password_free"));
             l.errorFree = reinterpret_cast<decltype(l.errorFree)>(::dlsym(h, "g_error_free"));
+            l.serviceGet = reinterpret_cast<decltype(l.serviceGet)>(::dlsym(h, "secret_service_get_sync"));
+            l.collectionForAlias =
+                reinterpret_cast<decltype(l.collectionForAlias)>(::dlsym(h, "secret_collection_for_alias_sync"));
+            l.objectUnref = reinterpret_cast<decltype(l.objectUnref)>(::dlsym(h, "g_object_unref"));
             return l;
         }();
-        return lib.storeSync && lib.lookupSync && lib.clearSync && lib.passwordFree && lib.errorFree ? &lib : nullptr;
+        return lib.storeSync && lib.lookupSync && lib.clearSync && lib.passwordFree && lib.errorFree && lib.serviceGet
+                       && lib.collectionForAlias && lib.objectUnref
+                   ? &lib
+                   : nullptr;
     }
 };
 
@@ -176,6 +186,23 @@ public:
         const QString secret = QString::fromUtf8(found);
         lib_->passwordFree(found);
         return secret;
+    }
+
+    // Passwords go to the default collection: a service that has none (a keyring daemon started on
+    // demand with no login keyring, and no prompt to make one) would refuse every store.
+    bool hasDefaultCollection(QString *error) const
+    {
+        GError *e = nullptr;
+        SecretService *service = lib_->serviceGet(SECRET_SERVICE_NONE, nullptr, &e);
+        if (take(e, error) || !service)
+            return false;
+        SecretCollection *collection =
+            lib_->collectionForAlias(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &e);
+        const bool found = !take(e, error) && collection;
+        if (collection)
+            lib_->objectUnref(collection);
+        lib_->objectUnref(service);
+        return found;
     }
 
     bool isDesktopStore() const override { return true; }
@@ -208,6 +235,15 @@ bool sessionBusAround()
 
 std::unique_ptr<SecretStore> openFileSecretStore(const QString &dir) { return std::make_unique<FileSecretStore>(dir); }
 
+bool secretServiceSupported()
+{
+#ifdef QV_HAVE_LIBSECRET
+    return LibSecret::load() != nullptr;
+#else
+    return false;
+#endif
+}
+
 std::unique_ptr<SecretStore> openSecretStore(const QString &fallbackDir)
 {
 #ifdef QV_HAVE_LIBSECRET
@@ -216,9 +252,11 @@ std::unique_ptr<SecretStore> openSecretStore(const QString &fallbackDir)
         if (const LibSecret *lib = LibSecret::load()) {
             auto desktop = std::make_unique<DesktopSecretStore>(lib);
             QString error;
-            desktop->lookup(QStringLiteral("quorvantix-probe"), &error);
-            if (error.isEmpty())
-                return desktop;
+            if (desktop->hasDefaultCollection(&error)) {
+                desktop->lookup(QStringLiteral("quorvantix-probe"), &error);
+                if (error.isEmpty())
+                    return desktop;
+            }
         }
     }
 #endif

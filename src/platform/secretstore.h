@@ -25,6 +25,9 @@ public:
 // The Secret Service when libsecret loads and a session bus answers, else the private files in
 // fallbackDir (created with mode 0700 when missing).
 std::unique_ptr<SecretStore> openSecretStore(const QString &fallbackDir);
+// True when this build can speak to the Secret Service (libsecret was there at build time and loads
+// now); whether a keyring answers is only known when the store is opened.
+bool secretServiceSupported();
 // The private files alone (tests, and desktops without a keyring).
 std::unique_ptr<SecretStore> openFileSecretStore(const QString &dir);
 

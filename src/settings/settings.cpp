@@ -322,6 +322,25 @@ void Settings::applyDependentRules()
     setElement("gbGrade", origin == 0, true);
     for (Ctl c : {Ctl::chkExp1S, Ctl::chkExp2S, Ctl::chkExp3S, Ctl::chkExp4S, Ctl::chkExp5S, Ctl::chkExp6S})
         setEnabledRule(c, origin == 0);
+    // EXP: a Cairos dungeon's line-up has five slots, a scenario's four, so only the replace boxes of
+    // the chosen location's line-up are shown (the run reads only those). Kept here rather than in
+    // the page's click rules so a loaded profile or a task's location shows the right set too.
+    const int location = index(Ctl::cbExp);
+    const bool cairos = location >= 0 && location <= 3;
+    for (Ctl c : dg)
+        setState(c, st(c).enabled, cairos);
+    for (Ctl c : scen)
+        setState(c, st(c).enabled, !cairos);
+    setElement("gbReplaceCairos", true, cairos);
+    setElement("gbReplacescenario", true, !cairos);
+    // What happens when the friend's representative is used up applies only with it; the storage
+    // position gives the farmer without the representative, or after it with "From Storage".
+    const bool rep = checked(Ctl::chkRep);
+    setEnabledRule(Ctl::rgRepFinish, rep);
+    setEnabledRule(Ctl::rgRepStorage, rep);
+    const bool storageFarmer = !rep || checked(Ctl::rgRepStorage);
+    setEnabledRule(Ctl::edtStorage, storageFarmer);
+    setElement("btnOpenStorage", storageFarmer, true);
     // Arena.
     const bool combo = checked(Ctl::chkComboSkill);
     for (Ctl c : {Ctl::cbAction1, Ctl::cbAction2, Ctl::cbAction3, Ctl::cbAction4, Ctl::cbAction5, Ctl::cbAction6,

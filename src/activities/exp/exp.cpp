@@ -162,7 +162,8 @@ void applySourceRules(Settings &s)
     const bool rep = s.checked(Ctl::chkRep);
     s.setEnabled(Ctl::rgRepFinish, rep);
     s.setEnabled(Ctl::rgRepStorage, rep);
-    s.setEnabled(Ctl::edtStorage, rep);
+    // Without the representative the farmer always comes from this storage position (MudaFarmer).
+    s.setEnabled(Ctl::edtStorage, !rep || s.checked(Ctl::rgRepStorage));
     const int index = s.index(Ctl::cbExp);
     const bool cairosLayout = index >= 0 && index <= 3;
     for (Ctl c : kDgBoxes)

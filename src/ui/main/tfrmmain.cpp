@@ -316,7 +316,7 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
         showValue(c.id);
         showState(c.id);
     }
-    for (const char *e : {"gpMagicShop", "gpHorariosADB"})
+    for (const char *e : {"gpMagicShop", "gpHorariosADB", "gbReplaceCairos", "gbReplacescenario", "btnOpenStorage"})
         showElement(QString::fromLatin1(e));
     pageMain_->setCurrentIndex(0);
     pgConfigs_->setCurrentIndex(0);
@@ -381,7 +381,11 @@ QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *inner = new QWidget;
     auto *groups = new QGridLayout(inner);
+    // Boxes of which a rule shows one at a time share one place (the EXP replace boxes: one set per
+    // kind of location), so the page keeps no empty gap.
+    static const QHash<QString, QString> sharesPlaceWith{{"Replace (scenario)", "Replace (Cairos)"}};
     QHash<QString, QGridLayout *> byGroup;
+    QHash<QString, int> place;
     int n = 0;
     for (const auto &c : controlCatalogue()) {
         if (pageName != QString::fromLatin1(c.page))
@@ -398,8 +402,10 @@ QWidget *TfrmMain::buildPage(const QString &pageName, QWidget *extraTop)
             }
             grid = new QGridLayout(box);
             byGroup.insert(group, grid);
-            groups->addWidget(box, n / 3, n % 3, Qt::AlignTop);
-            ++n;
+            const auto shared = place.constFind(sharesPlaceWith.value(group));
+            const int at = shared != place.cend() ? *shared : n++;
+            place.insert(group, at);
+            groups->addWidget(box, at / 3, at % 3, Qt::AlignTop);
         }
         makeControl(c, grid, grid->rowCount());
     }

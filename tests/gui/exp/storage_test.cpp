@@ -78,6 +78,9 @@ TEST(StoragePicker, TheExpPagesButtonSetsThePositionAndACancelLeavesIt)
     qv::ui::TfrmMain w(settings);
     auto *open = w.findChild<QPushButton *>(QStringLiteral("btnOpenStorage"));
     ASSERT_NE(open, nullptr);
+    // The position serves the farmer taken from the storage after the friend's representative.
+    settings.setChecked(qv::Ctl::rgRepStorage, true);
+    ASSERT_TRUE(open->isEnabled());
     settings.setNumber(qv::Ctl::edtStorage, 5);
     whenShown([](TfrmStorage &p) { QTest::keyClick(&p, Qt::Key_Escape); });
     open->click();

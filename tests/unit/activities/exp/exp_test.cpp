@@ -78,5 +78,12 @@ TEST(ExpPage, TheSourceDecidesWhichOptionsApply)
     expfarm::applySourceRules(s);
     EXPECT_FALSE(s.enabled(Ctl::rgOrder));
     EXPECT_TRUE(s.enabled(Ctl::chkExp4S));
-    EXPECT_FALSE(s.enabled(Ctl::edtStorage)) << "the storage position only serves the friend's representative";
+    EXPECT_TRUE(s.enabled(Ctl::edtStorage)) << "without the representative the farmer comes from the storage position";
+    s.setChecked(Ctl::chkRep, true);
+    s.setChecked(Ctl::rgRepFinish, true);
+    expfarm::applySourceRules(s);
+    EXPECT_FALSE(s.enabled(Ctl::edtStorage)) << "\"Finish\": no farmer is taken from the storage";
+    s.setChecked(Ctl::rgRepStorage, true);
+    expfarm::applySourceRules(s);
+    EXPECT_TRUE(s.enabled(Ctl::edtStorage));
 }
