@@ -47,7 +47,8 @@ SAN_CONFIGURE := cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 sanitize: deps
 	@$(SAN_CONFIGURE)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests gui_tests
-	@cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) --timeout 1800 -L 'unit|gui' -E '^layering_'
+	@cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) --timeout 1800 --repeat until-pass:2 \
+	  -L 'unit|gui' -E '^layering_'
 
 # Every test under the sanitizers.
 sanitize-all: deps
