@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # cmake's own makefiles would otherwise print every directory they enter.
 MAKEFLAGS += --no-print-directory
-# ccache keys on paths relative to the checkout, so a fresh clone elsewhere (CI) reuses what an
-# earlier build compiled. A setting from the caller's environment wins.
+# ccache keys on paths relative to the checkout, so a clone elsewhere can reuse earlier compiles
+# (only of files built without the precompiled header, whose image differs per tree). A setting
+# from the caller's environment wins.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
