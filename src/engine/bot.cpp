@@ -308,8 +308,17 @@ StatusContext Bot::statusContext() const
 void Bot::bindTimers()
 {
     // The watchdogs may tick inside a step's wait; they work on their own screenshots.
-    timers_.connectHandler(QStringLiteral("tmMain"), [this] { runOutsideStep([this] { watchdog_->tmMainTimer(); }); });
-    timers_.connectHandler(QStringLiteral("tmErros"), [this] { runOutsideStep([this] { watchdog_->tmErrosTimer(); }); });
+    // The main-screen dispatcher does not start inside a step's wait: it stays on and runs at its
+    // next tick after the step.
+    // Neither runs while a recovery waits for the steps below it to return.
+    timers_.connectHandler(QStringLiteral("tmMain"), [this] {
+        if (stepDepth_ == 0 && !waitingRecovery_)
+            runOutsideStep([this] { watchdog_->tmMainTimer(); });
+    });
+    timers_.connectHandler(QStringLiteral("tmErros"), [this] {
+        if (!waitingRecovery_)
+            runOutsideStep([this] { watchdog_->tmErrosTimer(); });
+    });
     timers_.connectHandler(QStringLiteral("tmStandBy"), [this] { tmStandByTimer(); });
     timers_.connectHandler(QStringLiteral("tmCalculaMinutos"), [this] { stats_.tmCalculaMinutosTimer(); });
     timers_.connectHandler(QStringLiteral("tmHorarioProgramado"), [this] { tmHorarioProgramadoTimer(); });
@@ -333,7 +342,12 @@ void Bot::bindActivityTimers()
         const QString timerName = QString::fromLatin1(name);
         if (boundActivityTimers_.contains(timerName))
             continue;
-        if (timers_.connectHandler(timerName, [this, name] {
+        // The routines that walk screens of their own (daily quest, craft) wait for a running step
+        // to return, as the main-screen dispatcher does.
+        const bool waitsForSteps = timerName == QLatin1String("tmDailyQuest") || timerName == QLatin1String("tmCraft");
+        if (timers_.connectHandler(timerName, [this, name, waitsForSteps] {
+                if (waitsForSteps && stepDepth_ > 0)
+                    return;
                 if (const TimerHandler *h = findTimerHandler(name.constData()))
                     (*h)(*this);
             }))
@@ -350,6 +364,14 @@ void Bot::onActivityTimer(const QString &timerName)
     if (it == uses.end())
         return;
     RunState &s = state();
+    // A step that re-armed itself and then waits is not run again inside that wait: the second
+    // pass would tap over the first.
+    if (runningSteps_.contains(timerName))
+        return;
+    // Nothing new starts while a recovery waits for the running steps to return.
+    if (waitingRecovery_)
+        return;
+    dispatcher_->stepRan();
     // A step may start inside the wait of a running one (two of an activity's timers on at once):
     // the running one goes on afterwards as it always did, with its own state.
     const bool nested = s.InStep, outerAbandoned = s.StepAbandoned, outerTakenOver = stepTakenOver_;
@@ -363,10 +385,19 @@ void Bot::onActivityTimer(const QString &timerName)
     s.ADBErro = false;
     s.tmPrincipal = timerName;
     Activity &a = activities_->activity(it->second.module);
+    ++stepDepth_;
+    runningSteps_.insert(timerName);
     switch (it->second.role) {
     case StepRole::Path: a.pathStep(*this); break;
     case StepRole::Run: a.runStep(*this); break;
     case StepRole::Chest: a.chestStep(*this); break;
+    }
+    runningSteps_.remove(timerName);
+    --stepDepth_;
+    if (waitingRecovery_) {
+        // Dropped for a recovery that waits: it is not started again.
+        s.StepAbandoned = true;
+        stepTakenOver_ = true;
     }
     const bool abandoned = s.StepAbandoned;
     const bool takenOver = stepTakenOver_;
@@ -389,12 +420,13 @@ void Bot::onActivityTimer(const QString &timerName)
         s.InStep = true;
         s.StepAbandoned = outerAbandoned;
         stepTakenOver_ = outerTakenOver;
-        if (recoveries_ != recoveries) {
-            // The game was restarted meanwhile: the outer step is over.
+        if (recoveries_ != recoveries || waitingRecovery_) {
+            // The game was restarted meanwhile (or is about to be): the outer step is over.
             s.StepAbandoned = true;
             stepTakenOver_ = true;
         }
     }
+    afterHandlers();
 }
 
 void Bot::runOutsideStep(const std::function<void()> &handler)
@@ -410,13 +442,45 @@ void Bot::runOutsideStep(const std::function<void()> &handler)
     s.InStep = inStep;
     s.StepAbandoned = abandoned;
     stepTakenOver_ = takenOver;
-    if (inStep && recoveries_ != recoveries) {
-        // The game was restarted inside the step's wait: the step is over, the restart's
-        // timers are in charge.
+    if (inStep && (recoveries_ != recoveries || waitingRecovery_)) {
+        // The game was restarted inside the step's wait (or will be once it returned): the step
+        // is over, the restart's timers are in charge.
         s.StepAbandoned = true;
         stepTakenOver_ = true;
     }
-    if (outsideDepth_ == 0 && recoveryDeferred_) {
+    afterHandlers();
+}
+
+void Bot::deferRecovery(const QString &what, std::function<void()> recovery)
+{
+    if (waitingRecovery_)
+        return; // one recovery at a time: the first asked for runs
+    log::info(QStringLiteral("A %1 was asked for inside a running step or watchdog tick; it runs once they have returned.")
+                  .arg(what));
+    waitingRecovery_ = std::move(recovery);
+    timers_.setAllEnabled(false);
+    // The asking handler ends too: its own waits return at once.
+    state_.StepAbandoned = true;
+}
+
+void Bot::afterHandlers()
+{
+    if (handlerDepth() > 0)
+        return;
+    if (waitingRecovery_) {
+        // Run from the event loop, once every handler frame has unwound.
+        QTimer::singleShot(0, this, [this] {
+            if (phase_ == RunPhase::Paused || handlerDepth() > 0)
+                return; // Continue (or the handler now running) asks again
+            std::function<void()> recovery = std::move(waitingRecovery_);
+            waitingRecovery_ = nullptr;
+            if (!recovery || phase_ != RunPhase::Running || state().Stoped)
+                return;
+            runOutsideStep(recovery);
+        });
+        return;
+    }
+    if (recoveryDeferred_) {
         recoveryDeferred_ = false;
         queueRecovery();
     }
@@ -453,15 +517,18 @@ void Bot::checkProgress()
 
 void Bot::recoverStuck(const QString &why)
 {
-    if (recoveryQueued_)
+    if (recoveryQueued_ || waitingRecovery_)
         return;
     const QString picture = vision_.ImagemBS.isNull() ? QString() : vision_.ScreenShotCaminho(QStringLiteral("Stuck"));
     log::warning(why + (picture.isEmpty() ? QStringLiteral("; the game is restarted.")
                                           : QStringLiteral("; the game is restarted (screenshot: %1).").arg(picture)));
-    RunState &s = state();
-    if (s.InStep) {
-        s.StepAbandoned = true;
-        stepTakenOver_ = true;
+    if (handlerDepth() > 0) {
+        // Noticed inside a step or a watchdog tick: every handler running unwinds first.
+        RunState &s = state();
+        if (s.InStep)
+            stepTakenOver_ = true;
+        deferRecovery(QStringLiteral("game restart"), [this] { watchdog_->AntiFreeze(); });
+        return;
     }
     queueRecovery();
 }
@@ -477,7 +544,7 @@ void Bot::queueRecovery()
             recoveryQueued_ = false;
             return;
         }
-        if (outsideDepth_ > 0) {
+        if (handlerDepth() > 0) {
             recoveryDeferred_ = true;
             return;
         }

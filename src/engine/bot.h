@@ -165,6 +165,15 @@ public:
     [[nodiscard]] RepeatAllowance allowRepeats(int taps) { return RepeatAllowance(clickGuard_, taps); }
     // Creates and connects the timers of activities registered after this engine was made.
     void bindActivityTimers();
+    // Steps and timer handlers nest: a step's wait lets other timers run. A walk home or a game
+    // restart asked for by a handler running inside a step's wait (or by a step running inside
+    // another's) would run the whole recovery, and the steps it starts, inside that wait, and the
+    // waiting step would go on afterwards over it. Such a recovery waits instead: every timer goes
+    // off, the steps below are dropped, and it runs once all of them have returned.
+    bool recoveryMustWait() const { return stepDepth_ > 0 && stepDepth_ + outsideDepth_ > 1; }
+    void deferRecovery(const QString &what, std::function<void()> recovery);
+    // Handlers (steps and watchdog ticks) running now, nested ones included.
+    int handlerDepth() const { return stepDepth_ + outsideDepth_; }
 
     // --- Run control (the window's buttons call these) --------------------------------------
     void btStartClick();
@@ -222,6 +231,8 @@ private:
     // A stuck run: the running step is dropped and the game restarts, as after a stall.
     void recoverStuck(const QString &why);
     void queueRecovery();
+    // After the outermost handler returned: a recovery that waited for it runs now.
+    void afterHandlers();
     void defaultShutdown();
     void onCaptureFailed(const QString &why);
 
@@ -250,6 +261,9 @@ private:
     bool recoveryQueued_ = false;
     int outsideDepth_ = 0;         // timer handlers running outside a step (they nest in waits)
     bool recoveryDeferred_ = false; // a recovery waits for those handlers to return
+    int stepDepth_ = 0;             // activity steps running (they nest in waits)
+    QSet<QString> runningSteps_;    // their timers
+    std::function<void()> waitingRecovery_; // asked for inside a waiting step; runs after it
     UserPrompts prompts_;
     std::function<void()> shutdownAction_;
     std::function<void()> shutdownCancel_;

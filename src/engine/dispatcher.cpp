@@ -154,6 +154,17 @@ void Dispatcher::applyTaskRow(const TaskRow &row)
 
 // --- The dispatcher ------------------------------------------------------------------------------
 
+void Dispatcher::startActivity(const QString &pathTimer)
+{
+    bot_.timers().enable(pathTimer);
+    justStarted_ = pathTimer;
+}
+
+bool Dispatcher::activityJustStarted() const
+{
+    return !justStarted_.isEmpty() && bot_.timers().isEnabled(justStarted_);
+}
+
 DispatchInputs Dispatcher::inputs() const
 {
     const RunState &rs = bot_.state();
@@ -192,6 +203,15 @@ void Dispatcher::ProcessarTarefas()
         return;
     const DispatchInputs in = inputs();
     const DispatchPlan plan = planDispatch(in);
+    QStringList stepNames;
+    for (DispatchStep step : plan.steps)
+        stepNames << QLatin1String(dispatchStepName(step));
+    log::info(QStringLiteral("Dispatch: page %1, saved %2, tasks %3: %4%5")
+                  .arg(in.activePage)
+                  .arg(in.ModuloGuardado)
+                  .arg(in.firstTask ? QStringLiteral("some") : QStringLiteral("none"))
+                  .arg(stepNames.join(QStringLiteral(", ")))
+                  .arg(plan.pathTimer.isEmpty() ? QString() : QStringLiteral(" -> ") + plan.pathTimer));
     if (plan.clearMagicShop)
         rs.HoraMagicShop = false;
     if (plan.clearArena)
@@ -240,7 +260,7 @@ void Dispatcher::ProcessarTarefas()
         case DispatchStep::SaveStatus: b.stats().SalvaStatus(); break;
         case DispatchStep::ArenaVisit:
             b.setActivePage(ModArena);
-            t.enable(plan.pathTimer);
+            startActivity(plan.pathTimer);
             b.sideJobs().StartaTimerArena(b);
             break;
         case DispatchStep::ResetStatus:
@@ -253,14 +273,8 @@ void Dispatcher::ProcessarTarefas()
             break;
         case DispatchStep::ActionStop: b.ActionStop(); return;
         case DispatchStep::NoTasksLeft: {
-            // A dispatch nested in this one's taps (a watchdog tick during a banner's close, say)
-            // may already have resumed the saved activity: its timer waits to run, so nothing is
-            // left undone and the run must not stop.
-            for (const auto &[name, use] : ActivityRegistry::timerUses())
-                if (t.isEnabled(name))
-                    return;
-            // The same for a dispatch nested in one that is starting an activity but has not yet
-            // enabled its timer (it already took the saved page, so this one sees none).
+            // A dispatch nested in one that is starting an activity but has not yet enabled its
+            // timer (it already took the saved page, so this one sees none) must not stop the run.
             if (!startingPathTimer_.isEmpty())
                 return;
             // The run is over: the last activity's counts go to the day's status file, as they
@@ -295,7 +309,7 @@ void Dispatcher::ProcessarTarefas()
             deleteTask(row.Indice);
             b.pump();
             if (!plan.pathTimer.isEmpty())
-                t.enable(plan.pathTimer);
+                startActivity(plan.pathTimer);
             else
                 t.enable(QStringLiteral("tmMain")); // nothing to start: look again
             break;
@@ -304,7 +318,7 @@ void Dispatcher::ProcessarTarefas()
             b.clearActivityEnd();
             b.setActivePage(plan.page);
             if (!plan.pathTimer.isEmpty())
-                t.enable(plan.pathTimer);
+                startActivity(plan.pathTimer);
             break;
         case DispatchStep::EnableMinuteClock: t.enable(minutes); break;
         }

@@ -84,11 +84,21 @@ public:
     // What the dispatcher knows when it runs (exposed for tests).
     DispatchInputs inputs() const;
 
+    // True from the dispatch that starts or resumes an activity until that activity's first step
+    // runs: its path timer is on and nothing has happened on the screen yet. The watchdog leaves
+    // such an activity alone.
+    bool activityJustStarted() const;
+    // A step of an activity ran (the engine calls this for every step).
+    void stepRan() { justStarted_.clear(); }
+
 private:
+    void startActivity(const QString &pathTimer);
+
     Bot &bot_;
     // The path timer a running dispatch is about to enable (its steps tap, and a tap lets the
     // watchdog dispatch again inside it); empty when no dispatch is starting an activity.
     QString startingPathTimer_;
+    QString justStarted_; // the path timer the last dispatch enabled, until a step runs
 };
 
 } // namespace qv

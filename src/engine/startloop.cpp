@@ -229,6 +229,8 @@ void Bot::Parar()
 {
     RunState &s = state();
     s.Stoped = true;
+    waitingRecovery_ = nullptr;
+    recoveryDeferred_ = false;
     saveSettings();
     applyStop(s, timers_);
     if (endReason_ == EndReason::None)
@@ -282,6 +284,7 @@ void Bot::btnContinueClick()
     setPhase(RunPhase::Running);
     const int page = applyResume(state(), timers_);
     setActivePage(page);
+    afterHandlers(); // a recovery that waited through the pause
 }
 
 void Bot::ActionStop()

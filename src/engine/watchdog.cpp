@@ -57,6 +57,10 @@ bool Watchdog::guard(RuleGuard g)
     case RuleGuard::Always: return true;
     case RuleGuard::UpdateSW: return s.UpdateSW;
     case RuleGuard::MainCheckDue:
+        // An activity the dispatcher has just started is still on the main screen until its first
+        // step runs; handing back to tmMain then would find nothing saved and end the run.
+        if (bot_.dispatcher().activityJustStarted())
+            return false;
         return (s.TempoParado % 40 == 0 && !s.HoraArena && !s.HoraMagicShop && !s.PararQuorvantix)
                || s.TempoParado > 59;
     case RuleGuard::Named: return false; // through namedGuard
@@ -351,6 +355,10 @@ void Watchdog::VoltarInicio()
 {
     if (inHomeWalk_)
         return; // one walk at a time; the running one ends in the dispatcher
+    if (bot_.recoveryMustWait()) {
+        bot_.deferRecovery(QStringLiteral("walk home"), [this] { VoltarInicio(); });
+        return;
+    }
     RunState &s = bot_.state();
     Timers &t = bot_.timers();
     t.setAllEnabled(false);
@@ -399,6 +407,10 @@ void Watchdog::VoltarInicio()
 
 void Watchdog::AntiFreeze()
 {
+    if (bot_.recoveryMustWait()) {
+        bot_.deferRecovery(QStringLiteral("game restart"), [this] { AntiFreeze(); });
+        return;
+    }
     // The activity that froze is resumed after the restart. Without this the dispatcher, finding
     // nothing saved, would take the next task, and a single-activity run would end as if its
     // work were done.

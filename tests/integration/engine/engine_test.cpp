@@ -58,9 +58,14 @@ bool isScreen(const QJsonObject &o, const char *name) { return o["event"] == "sc
 
 struct FakeActivity : qv::Activity {
     std::function<void(qv::Bot &)> path;
+    std::function<void(qv::Bot &)> run;
     QString name() const override { return QStringLiteral("Test activity"); }
     void pathStep(qv::Bot &bot) override { path(bot); }
-    void runStep(qv::Bot &) override {}
+    void runStep(qv::Bot &bot) override
+    {
+        if (run)
+            run(bot);
+    }
 };
 
 struct EngineRun : ::testing::Test {
@@ -385,4 +390,76 @@ TEST_F(EngineRun, HeadlessRunStopsCleanlyWhenItsTimeIsUp)
     EXPECT_TRUE(lines.last().startsWith("summary: reason=timeout ")) << qPrintable(out);
     EXPECT_EQ(lines.filter(QRegularExpression("^summary: ")).size(), 1);
     EXPECT_TRUE(lines.contains("Stoped")) << "the run is stopped before the summary";
+}
+
+// A restart asked for by a step that started inside another step's wait runs only after the
+// waiting step has returned (the waiting step is dropped), never inside it; the activity is then
+// resumed after the restart.
+TEST_F(EngineRun, ARestartAskedForInsideAWaitingStepRunsAfterTheStepReturned)
+{
+    startWith(scenario("main"), 0.01);
+    QStringList order;
+    bool pathSawItsEnd = false;
+    int paths = 0;
+    QObject::connect(bot.get(), &qv::Bot::statusText, [&order](const QString &text) {
+        if (text.startsWith("Restarting") && !order.contains("restart"))
+            order << "restart";
+    });
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        if (qv::afterFreezeEnds(b))
+            return;
+        ++paths;
+        if (paths == 1) {
+            order << "path-begin";
+            b.timers().enable(QStringLiteral("tmDungeonRun")); // runs inside the wait below
+            b.wait(8000);
+            pathSawItsEnd = b.stopped();
+            order << "path-end";
+            return;
+        }
+        order << "path-again";
+        b.watchdog().VoltarInicio(); // done
+    };
+    fake->run = [&](qv::Bot &b) {
+        order << "run";
+        b.watchdog().AntiFreeze();
+        order << "run-end";
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 120000)) << qPrintable(order.join(' '));
+    EXPECT_EQ(order.mid(0, 4).join(' ').toStdString(), "path-begin run run-end path-end") << qPrintable(order.join(' '));
+    EXPECT_TRUE(pathSawItsEnd) << "the waiting step was not told that it is over";
+    const int restart = order.indexOf("restart");
+    EXPECT_GT(restart, order.indexOf("path-end")) << qPrintable(order.join(' '));
+    EXPECT_GT(order.indexOf("path-again"), restart) << "the activity was not resumed after the restart";
+    EXPECT_EQ(bot->endReason(), qv::EndReason::Finished);
+}
+
+// A step that re-arms its own timer and then waits is not run a second time inside that wait.
+TEST_F(EngineRun, AStepDoesNotRunAgainInsideItsOwnWait)
+{
+    startWith(scenario("main"), 0.01);
+    int depth = 0, deepest = 0, passes = 0;
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        ++passes;
+        if (passes == 1) {
+            b.timers().enable(QStringLiteral("tmCaminhoDungeon"));
+            b.wait(3000); // the timer's interval is far shorter
+        } else {
+            b.watchdog().VoltarInicio();
+        }
+        --depth;
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 120000));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(passes, 1);
 }
