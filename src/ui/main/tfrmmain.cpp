@@ -291,6 +291,9 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     status_->setObjectName("lblStatus");
     statistics_ = new QLabel;
     statistics_->setObjectName("lblStatistics");
+    // A long status sentence gives way to the statistics, which always show whole; the whole
+    // sentence is in its tooltip.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(status_, 3);
     statusBar()->addPermanentWidget(statistics_, 1);
 
@@ -636,7 +639,11 @@ void TfrmMain::setSessionCaption(const QString &version, const QString &nomeEmul
     setWindowTitle("Quorvantix " + version + " " + nomeEmulador);
 }
 
-void TfrmMain::setStatusText(const QString &text) { status_->setText(text); }
+void TfrmMain::setStatusText(const QString &text)
+{
+    status_->setText(text);
+    status_->setToolTip(text);
+}
 void TfrmMain::setStatisticsText(const QString &text) { statistics_->setText(text); }
 
 void TfrmMain::saveSettingsToPlace()

@@ -183,3 +183,20 @@ TEST_F(RunBindingTest, ShutdownNoticeCancels)
     EXPECT_FALSE(bot->shutdownPending());
     EXPECT_EQ(cancels, 1);
 }
+
+// A long status sentence never cuts the statistics short: they show whole beside it, and the
+// whole sentence is in the status label's tooltip.
+TEST_F(RunBindingTest, ALongStatusLeavesTheStatisticsWhole)
+{
+    w->resize(w->minimumSizeHint().width(), w->height()); // as narrow as the window goes
+    const QString sentence = QStringLiteral("Farming the Giant's Keep, battle 12 of 30, waiting for the reward chest to "
+                                            "open before the next battle starts");
+    w->setStatusText(sentence);
+    w->setStatisticsText(QStringLiteral("Floors: 12  Failures: 0  Runs: 12  Wins: 12  Loses: 0  Rate: 100%  Refills: 1"));
+    QCoreApplication::processEvents();
+    const QLabel *stats = w->findChild<QLabel *>("lblStatistics");
+    const QLabel *status = w->findChild<QLabel *>("lblStatus");
+    ASSERT_TRUE(stats && status);
+    EXPECT_GE(stats->width(), stats->sizeHint().width()) << "the statistics were cut";
+    EXPECT_EQ(status->toolTip(), sentence);
+}

@@ -24,11 +24,9 @@ struct ExpRun {
     bool neverStarted = false; // the run ended before the activity showed any of its screens
 };
 
-// The engine's launch stop (not mended yet): a run launched from the phone's home screen may end
-// at its first dispatch, before the activity starts. Such a run says nothing about the activity.
-#define SKIP_IF_NEVER_STARTED(r)                                                                   \
-    if ((r).neverStarted)                                                                          \
-    GTEST_SKIP() << "the run ended at its first dispatch, before the activity started (launch stop)"
+// A run launched from the phone's home screen starts the activity (it once could end at its
+// first dispatch, when the watchdog's main-screen rule ticked before the activity's first step).
+#define ASSERT_STARTED(r) ASSERT_FALSE((r).neverStarted) << "the run ended at its first dispatch, before the activity started"
 
 const QStringList kAllTicked{"--set", "chkscen1=1", "--set", "chkscen2=1", "--set", "chkscen3=1"};
 const QStringList kFromStorage = kAllTicked + QStringList{"--set", "cbExpOrigemMobs=1"};
@@ -58,8 +56,7 @@ struct Phone {
     double cliScale = 0.02;
     const char *faults = "[]";
 };
-// The demo's own pace (see docs/scenarios.md): at 0.02 the first dispatch of a run launched from
-// the phone's home screen often finds no task and ends the run at once (not mended yet).
+// The demo's own pace (see docs/scenarios.md).
 constexpr double kPace = 0.05;
 
 ::testing::AssertionResult run(const QJsonObject &counters, int runs, const QStringList &extra, ExpRun *r,
@@ -144,7 +141,7 @@ TEST_P(ExpStorage, EachEmptiedTickedSlotGetsAStorageMonster)
     const StorageCase &c = GetParam();
     ExpRun r;
     ASSERT_TRUE(run(c.counters, c.runs, kFromStorage, &r, {kPace, kPace}));
-    SKIP_IF_NEVER_STARTED(r);
+    ASSERT_STARTED(r);
     EXPECT_EQ(lastCounter(r.trace, "exp_maxed_removed"), c.maxedRemoved);
     EXPECT_EQ(lastCounter(r.trace, "exp_removed_early"), 0);
     EXPECT_EQ(lastCounter(r.trace, "exp_stor_taken"), c.taken);
@@ -185,7 +182,7 @@ TEST_P(ExpRepEnded, FarmerFromTheStorageOrTheEnd)
     // Only the chosen button is set: the other one of the pair follows it.
     const QStringList how = c.fromStorage ? QStringList{"--set", "rgRepStorage=1"} : QStringList{"--set", "rgRepFinish=1"};
     ASSERT_TRUE(run({{"exp_rep_left", 0}}, 2, kAllTicked + how, &r, {kPace, kPace}));
-    SKIP_IF_NEVER_STARTED(r);
+    ASSERT_STARTED(r);
     EXPECT_EQ(std::max(0, lastCounter(r.trace, "exp_rep_uses")), 0);
     EXPECT_EQ(std::max(0, lastCounter(r.trace, "exp_farmers")), c.fromStorage ? 1 : 0);
     EXPECT_EQ(lastCounter(r.trace, "exp_storage"), c.fromStorage ? 5 : 6);
@@ -203,7 +200,7 @@ TEST(ExpSim, TheRepeatBattleFarmsTheRunCount)
 {
     ExpRun r;
     ASSERT_TRUE(run({}, 3, kAllTicked + QStringList{"--set", "chkGatewayExp=1"}, &r, {kPace, kPace}));
-    SKIP_IF_NEVER_STARTED(r);
+    ASSERT_STARTED(r);
     EXPECT_EQ(lastCounter(r.trace, "rb_batches"), 1);
     EXPECT_EQ(lastCounter(r.trace, "rb_total"), 3);
     EXPECT_EQ(screensShown(r.trace, "exp-battle"), 0) << "no single battle";
@@ -226,7 +223,7 @@ TEST_P(ExpFaults, TheCountIsUsedUpAndTheSummaryIsTheGames)
     const ExpFaultCase &c = GetParam();
     ExpRun r;
     ASSERT_TRUE(run({{"exp_m1_lv", 16}}, 3, kAllTicked + c.extra, &r, c.phone));
-    SKIP_IF_NEVER_STARTED(r);
+    ASSERT_STARTED(r);
     EXPECT_EQ(r.summary.victories, 3);
     EXPECT_EQ(lastCounter(r.trace, "exp_maxed_removed"), 1);
     EXPECT_EQ(lastCounter(r.trace, "exp_m1_in"), 1);

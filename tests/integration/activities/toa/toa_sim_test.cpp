@@ -32,11 +32,9 @@ struct ToaRun {
     bool neverStarted = false; // the run ended before the trial showed any of its screens
 };
 
-// The engine's launch stop (not mended yet): a run launched from the phone's home screen may end
-// at its first dispatch, before the activity starts. Such a run says nothing about the activity.
-#define SKIP_IF_NEVER_STARTED(r)                                                                   \
-    if ((r).neverStarted)                                                                          \
-    GTEST_SKIP() << "the run ended at its first dispatch, before the activity started (launch stop)"
+// A run launched from the phone's home screen starts the activity (it once could end at its
+// first dispatch, when the watchdog's main-screen rule ticked before the activity's first step).
+#define ASSERT_STARTED(r) ASSERT_FALSE((r).neverStarted) << "the run ended at its first dispatch, before the activity started"
 
 // The phone's clock runs at `simScale` and the program's at `cliScale` (a phone scale above the
 // program's is a slower game), with `faults` (JSON array text) added to the demo's.
@@ -45,8 +43,7 @@ struct Phone {
     double cliScale = 0.02;
     const char *faults = "[]";
 };
-// The demo's own pace (see docs/scenarios.md): at 0.02 the first dispatch of a run launched from
-// the phone's home screen often finds no task and ends the run at once (not mended yet).
+// The demo's own pace (see docs/scenarios.md).
 constexpr double kPace = 0.05;
 
 ::testing::AssertionResult run(const QJsonObject &counters, const QStringList &extra, ToaRun *r, const Phone &phone = {})
@@ -147,7 +144,7 @@ TEST_P(ToaFaults, TheTowerIsClearedAndTheSummaryIsTheGames)
     const ToaFaultCase &c = GetParam();
     ToaRun r;
     ASSERT_TRUE(run({{"toa_floor", 97}}, c.extra, &r, c.phone));
-    SKIP_IF_NEVER_STARTED(r);
+    ASSERT_STARTED(r);
     EXPECT_EQ(lastCounter(r.trace, "toa_floor"), 101);
     EXPECT_EQ(lastCounter(r.trace, "toa_cleared"), 4);
     EXPECT_EQ(r.summary.victories, 4);
