@@ -177,10 +177,6 @@ class ExpRepEnded : public ::testing::TestWithParam<RepCase> {};
 TEST_P(ExpRepEnded, FarmerFromTheStorageOrTheEnd)
 {
     const RepCase &c = GetParam();
-    if (!c.fromStorage)
-        GTEST_SKIP() << "not mended yet: after \"Finish\" the activity was seen to go on (farmer taken from the "
-                        "storage, 2 battles) when the dispatch that should end the run found an activity timer "
-                        "enabled; it passed in other runs";
     ExpRun r;
     // Only the chosen button is set: the other one of the pair follows it.
     const QStringList how = c.fromStorage ? QStringList{"--set", "rgRepStorage=1"} : QStringList{"--set", "rgRepFinish=1"};
