@@ -187,6 +187,8 @@ TEST_P(ExpRepEnded, FarmerFromTheStorageOrTheEnd)
     EXPECT_EQ(lastCounter(r.trace, "exp_storage"), c.fromStorage ? 5 : 6);
     EXPECT_EQ(r.summary.victories, c.fromStorage ? 2 : 0);
     EXPECT_EQ(std::max(0, lastCounter(r.trace, "battles")), c.fromStorage ? 2 : 0);
+    if (!c.fromStorage)
+        EXPECT_TRUE(r.out.contains("why=rep-ended")) << qPrintable(r.out.right(400));
     expectAgreesWithGame(r);
 }
 
