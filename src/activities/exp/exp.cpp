@@ -491,6 +491,9 @@ void Exp::TrocarMobs(Bot &bot)
                 if (s.checked(Ctl::rgRepFinish)) {
                     bot.timers().setTag(kRunTimer, expfarm::kFinishingTag);
                     rs.ModuloGuardado = Tab::None;
+                    // The run's reason when no task follows: more than "the task list is done".
+                    bot.noteActivityEnd(QStringLiteral("rep-ended"),
+                                        QStringLiteral("Stopped: the friend's representative can no longer be used"));
                     bot.watchdog().VoltarInicio();
                     return;
                 }

@@ -174,10 +174,6 @@ class ExpRepEnded : public ::testing::TestWithParam<RepCase> {};
 TEST_P(ExpRepEnded, FarmerFromTheStorageOrTheEnd)
 {
     const RepCase &c = GetParam();
-    if (!c.fromStorage)
-        GTEST_SKIP() << "not mended yet: after \"Finish\" the activity was seen to go on (farmer taken from the "
-                        "storage, 2 battles) when the dispatch that should end the run found an activity timer "
-                        "enabled; it passed in other runs";
     ExpRun r;
     // Only the chosen button is set: the other one of the pair follows it.
     const QStringList how = c.fromStorage ? QStringList{"--set", "rgRepStorage=1"} : QStringList{"--set", "rgRepFinish=1"};
@@ -188,6 +184,8 @@ TEST_P(ExpRepEnded, FarmerFromTheStorageOrTheEnd)
     EXPECT_EQ(lastCounter(r.trace, "exp_storage"), c.fromStorage ? 5 : 6);
     EXPECT_EQ(r.summary.victories, c.fromStorage ? 2 : 0);
     EXPECT_EQ(std::max(0, lastCounter(r.trace, "battles")), c.fromStorage ? 2 : 0);
+    if (!c.fromStorage)
+        EXPECT_TRUE(r.out.contains("why=rep-ended")) << qPrintable(r.out.right(400));
     expectAgreesWithGame(r);
 }
 
