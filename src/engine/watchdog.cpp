@@ -306,7 +306,10 @@ void Watchdog::tmErrosTimer()
     }
     if (gate.enableReroll && !t.isEnabled(QStringLiteral("tmReroll")))
         t.enable(QStringLiteral("tmReroll"));
-    if (gate.reenablePrincipal && t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal))
+    // An activity that ended itself (its refills used up, the friend's representative gone with
+    // "Finish", ...) is not brought back: the walk home or a restart leads to the dispatcher.
+    const bool activityEnded = !bot_.activityEndWhy().isEmpty();
+    if (gate.reenablePrincipal && !activityEnded && t.contains(s.tmPrincipal) && !t.isEnabled(s.tmPrincipal))
         t.enable(s.tmPrincipal);
 
     // A fresh picture: the last one may be minutes old when nothing has been tapped.
@@ -421,7 +424,8 @@ void Watchdog::AntiFreeze()
     // Also when the main-screen dispatcher ran last (it re-arms itself on an unknown screen): the
     // activity of the page is the one to resume, not "nothing left to do".
     const bool activityRan = it != uses.end() || s.tmPrincipal == QLatin1String("tmMain");
-    if (s.ModuloGuardado == ModNenhum && activityRan && !bot_.pathTimer(page).isEmpty())
+    const bool endedItself = !bot_.activityEndWhy().isEmpty();
+    if (s.ModuloGuardado == ModNenhum && activityRan && !endedItself && !bot_.pathTimer(page).isEmpty())
         s.ModuloGuardado = page;
 
     AntiFreezeHooks hooks;

@@ -463,3 +463,25 @@ TEST_F(EngineRun, AStepDoesNotRunAgainInsideItsOwnWait)
     EXPECT_EQ(deepest, 1);
     EXPECT_GE(passes, 1);
 }
+
+// An activity that ended itself, on a screen the walk home cannot leave, is not brought back by
+// the watchdog: the run reaches the dispatcher and stops with the activity's own reason.
+TEST_F(EngineRun, AnActivityThatEndedItselfIsNotBroughtBack)
+{
+    startWith(scenario("main"), 0.01);
+    int steps = 0;
+    fake->path = [&](qv::Bot &b) {
+        if (!qv::beginStep(b, QStringLiteral("tmCaminhoDungeon"), qv::StepRole::Path))
+            return;
+        ++steps;
+        if (b.sees({"SW-Batalha.bmp", 30, qv::searchRect(677, 665, 758, 693)}))
+            b.tapFixed(150, 350); // to a screen nothing knows how to leave
+        b.noteActivityEnd(QStringLiteral("test-end"), QStringLiteral("Stopped: the test activity is done"));
+        b.watchdog().VoltarInicio();
+    };
+    bot->activities().registerActivity(qv::ModDungeons, fake);
+    bot->start();
+    ASSERT_TRUE(waitFor([&] { return bot->phase() == qv::RunPhase::Stopped; }, 240000));
+    EXPECT_EQ(steps, 1) << "the ended activity ran again";
+    EXPECT_EQ(bot->stopWhy(), "test-end");
+}

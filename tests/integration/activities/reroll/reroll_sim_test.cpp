@@ -84,16 +84,6 @@ QString runLog(const EngineSim &sim)
     return all;
 }
 
-// The play-throughs are not yet steady on a loaded machine; QV_REROLL_PLAYTHROUGHS=1 runs them on
-// purpose, alone.
-constexpr const char *kPlayThroughsUnsteady =
-    "Not yet steady: on a run of the whole suite one play-through cleared 8 of the 9 areas and another never "
-    "ended (600 s); both pass alone. Under load a fresh account can loop between the island and the world map "
-    "after its first victory until the watchdog restarts the game inside a waiting pass. Set "
-    "QV_REROLL_PLAYTHROUGHS=1 to run them alone.";
-#define SKIP_UNLESS_PLAYTHROUGHS_WANTED()                                                                            \
-    if (qEnvironmentVariable("QV_REROLL_PLAYTHROUGHS") != QLatin1String("1"))                                        \
-    GTEST_SKIP() << kPlayThroughsUnsteady
 
 // The result mail's account on the page: the test's local server, trusted through its certificate.
 QStringList mailSettings(quint16 port)
@@ -255,7 +245,6 @@ TEST(RerollPrompts, LoginPromptsAreAnsweredUntilTheTutorialBegins)
 // and the account wiped, the second attempt stops the run with the "When finish" action.
 TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
 {
-    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({}), 0.02, &error)) << qPrintable(error);
@@ -297,7 +286,6 @@ TEST(RerollPlayThrough, AccountsArePlayedAndSummonedUntilA5StarLightOrDark)
 // mail is refused, said in the log, and the run still ends as it should.
 TEST(RerollPlayThrough, AFailedMailDoesNotStopTheRun)
 {
-    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({{"rr_ld_in", 1}}), 0.02, &error)) << qPrintable(error);
@@ -324,7 +312,6 @@ TEST(RerollPlayThrough, AFailedMailDoesNotStopTheRun)
 // work with the "When finish" action instead of another reset.
 TEST(RerollPlayThrough, NoResetLeftEndsTheWork)
 {
-    SKIP_UNLESS_PLAYTHROUGHS_WANTED();
     EngineSim sim;
     QString error;
     ASSERT_TRUE(sim.start(demoWith({{"rr_ld_in", 99}}), 0.02, &error)) << qPrintable(error);
