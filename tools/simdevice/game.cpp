@@ -86,6 +86,12 @@ void Game::enter(const QString &name, qint64 at)
     screen_ = name;
     enteredAt_ = at;
     afterFired_.clear();
+    // A shared clock goes on when the screen before had timers on it too, and starts here otherwise.
+    QHash<QString, qint64> clocks;
+    for (const TimedTransition &tt : current()->after)
+        if (!tt.clock.isEmpty() && !clocks.contains(tt.clock))
+            clocks.insert(tt.clock, clocks_.value(tt.clock, at));
+    clocks_ = clocks;
     invalidate();
     if (trace_)
         trace_->screen(at, current()->name);
@@ -245,6 +251,8 @@ void Game::update()
             frozenRaw_.clear();
             // Time stood still for the game while it was frozen.
             enteredAt_ += at - qMax(frozenSince_, enteredAt_);
+            for (qint64 &started : clocks_)
+                started += at - qMax(frozenSince_, started);
             invalidate();
             showPendingOverlay(at);
             changed = true;
@@ -279,14 +287,18 @@ void Game::update()
             const Screen *s = current();
             for (int i = 0; i < s->after.size(); ++i) {
                 const TimedTransition &tt = s->after[i];
-                const qint64 due = enteredAt_ + tt.ms;
+                const qint64 due = dueAt(tt);
                 if (afterFired_.contains(i) || due > t)
                     continue;
                 afterFired_.append(i);
                 changed = true;
                 if (std::all_of(tt.conditions.begin(), tt.conditions.end(),
                                 [&](const Condition &c) { return c.holds(counters_); })) {
-                    apply(tt.action, due);
+                    // A shared clock's timer may have fallen due before this screen showed.
+                    const qint64 at = qMax(due, enteredAt_);
+                    if (!tt.clock.isEmpty())
+                        clocks_[tt.clock] = at;
+                    apply(tt.action, at);
                     break; // the screen may have changed: look again
                 }
             }
@@ -317,7 +329,7 @@ void Game::schedule()
         const Screen *s = current();
         for (int i = 0; i < s->after.size(); ++i)
             if (!afterFired_.contains(i))
-                due = qMin(due, enteredAt_ + s->after[i].ms);
+                due = qMin(due, dueAt(s->after[i]));
     }
     if (due == kForever) {
         timer_.stop();
@@ -325,6 +337,11 @@ void Game::schedule()
     }
     // Long waits are re-checked at least every minute of real time.
     timer_.start(qMin(realMs(qMax<qint64>(0, due - t) + 1), 60000));
+}
+
+qint64 Game::dueAt(const TimedTransition &tt) const
+{
+    return (tt.clock.isEmpty() ? enteredAt_ : clocks_.value(tt.clock, enteredAt_)) + tt.ms;
 }
 
 QImage Game::image()

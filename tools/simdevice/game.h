@@ -6,6 +6,7 @@
 #include "trace.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -82,6 +83,7 @@ private:
     bool tapAreas(const QList<TapArea> &areas, int x, int y, QString *target, qint64 at);
     void invalidate();
     void schedule();
+    qint64 dueAt(const TimedTransition &tt) const;
 
     Scenario scenario_;
     Screen fallbackHome_;
@@ -98,6 +100,7 @@ private:
     QString opener_; // the screen the dialog screens now showing were opened from
     qint64 enteredAt_ = 0;
     QList<int> afterFired_;
+    QHash<QString, qint64> clocks_; // when each shared clock of the screen showing started
     QMap<QString, qint64> counters_;
     QList<OverlayState> overlays_;
     int activeOverlay_ = -1;

@@ -435,9 +435,14 @@ Part parseContent(const QJsonObject &root, const QString &baseDir, const QString
             for (qsizetype j = 0; j < a.size(); ++j) {
                 const QString q = QStringLiteral("%1.after[%2]").arg(p).arg(j);
                 const QJsonObject t = object(a[j], q);
-                checkKeys(t, q, {"ms", "if", ACTION_KEYS});
+                checkKeys(t, q, {"ms", "clock", "if", ACTION_KEYS});
                 TimedTransition tt;
                 tt.ms = integer(t[u"ms"], q + QStringLiteral(".ms"), 0);
+                if (t.contains(u"clock")) {
+                    tt.clock = string(t[u"clock"], q + QStringLiteral(".clock"));
+                    if (tt.clock.isEmpty())
+                        fail(q + QStringLiteral(".clock"), QStringLiteral("must not be empty"));
+                }
                 tt.conditions = conditions(t[u"if"], q + QStringLiteral(".if"));
                 tt.action = action(t, q);
                 sc.after.append(tt);

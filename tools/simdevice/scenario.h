@@ -65,7 +65,11 @@ struct TapArea {
 };
 
 struct TimedTransition {
-    qint64 ms = 0; // game milliseconds after entering the screen
+    qint64 ms = 0; // game milliseconds after entering the screen, or after `clock` started
+    // A clock the timers of several screens share: it keeps running while the game goes between
+    // screens that have timers on it, and starts again when one of those timers acts. Empty: the
+    // screen's own clock, which starts again at every showing.
+    QString clock;
     QList<Condition> conditions;
     Action action;
 };

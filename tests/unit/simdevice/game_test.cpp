@@ -148,6 +148,7 @@ TEST(Scenario, RejectsMistakesWithTheirPlace)
         {"{\"screens\": [{\"name\": \"a\"}], \"faults\": [{\"kind\": \"garbage\", \"at\": 1, \"count\": 4294967297}]}",
          "faults[0].count: must be at most"},
         {"{\"screens\": [{\"name\": \"a\", \"taps\": [{\"rect\": [0, 0, 1e20, 1]}]}]}", "expected a whole number"},
+        {"{\"screens\": [{\"name\": \"a\", \"after\": {\"ms\": 1, \"clock\": \"\"}}]}", "after[0].clock: must not be empty"},
         {"{\"screens\": [{\"name\": \"a\", \"taps\": [{\"rect\": [-2147483648, 0, 2147483647, 1]}]}]}",
          "must be at least -100000"},
     };
@@ -416,4 +417,65 @@ TEST(GameClock, AFreezeHoldsTimersAndTheClockFollowsTheScale)
     EXPECT_EQ(game.screenName(), "a");
     waitUntil(21000);
     EXPECT_EQ(game.screenName(), "b");
+}
+
+// A room whose partners come one second apart whether the player is ready or not: the join timer
+// keeps the room's clock across the ready tap and its withdrawal, while a screen's own timer (the
+// start) still counts from its showing. Leaving the room starts the room's clock again.
+TEST(GameClock, ASharedClockRunsAcrossTheScreensThatUseIt)
+{
+    const Scenario s = load(R"({"counters": {"partners": 0}, "screens": [
+      {"name": "lobby", "taps": [{"name": "enter", "rect": [0, 0, 99, 99], "goto": "room"}]},
+      {"name": "room",
+       "taps": [{"name": "ready", "rect": [0, 0, 99, 99], "goto": "waiting"},
+                {"name": "leave", "rect": [200, 0, 299, 99], "goto": "lobby"}],
+       "after": [{"ms": 1000, "clock": "room", "if": "partners < 2", "goto": "room", "add": {"partners": 1}}]},
+      {"name": "waiting",
+       "taps": [{"name": "cancel", "rect": [0, 0, 99, 99], "goto": "room"}],
+       "after": [{"ms": 1000, "if": "partners >= 2", "goto": "fight"},
+                 {"ms": 1000, "clock": "room", "if": "partners < 2", "goto": "waiting", "add": {"partners": 1}}]},
+      {"name": "fight"}]})");
+    TemplateStore none;
+    Game game(s, &none, nullptr, 1.0);
+    game.useManualClock();
+    auto step = [&](qint64 ms) {
+        game.advanceClock(ms);
+        game.update();
+    };
+    ASSERT_EQ(game.tap(50, 50), "enter");
+    // Ready and withdrawn every 400 ms: no screen is shown for a whole second.
+    for (int i = 0; i < 3; ++i) {
+        step(400);
+        game.tap(50, 50);
+    }
+    EXPECT_EQ(game.counters().value("partners"), 1) << "the first partner came at 1000";
+    for (int i = 0; i < 3; ++i) {
+        step(400);
+        game.tap(50, 50);
+    }
+    EXPECT_EQ(game.counters().value("partners"), 2) << "the second partner came a second later";
+    ASSERT_EQ(game.screenName(), "room");
+    // The start counts from the ready tap, not from the room's clock.
+    ASSERT_EQ(game.tap(50, 50), "ready");
+    step(900);
+    EXPECT_EQ(game.screenName(), "waiting");
+    step(100);
+    EXPECT_EQ(game.screenName(), "fight");
+
+    // A room left and entered again starts its clock anew.
+    Game again(s, &none, nullptr, 1.0);
+    again.useManualClock();
+    again.tap(50, 50);
+    for (int i = 0; i < 2; ++i) {
+        again.advanceClock(900);
+        again.update();
+        again.tap(250, 50);
+        again.tap(50, 50);
+    }
+    again.advanceClock(999);
+    again.update();
+    EXPECT_EQ(again.counters().value("partners"), 0);
+    again.advanceClock(1);
+    again.update();
+    EXPECT_EQ(again.counters().value("partners"), 1);
 }

@@ -73,7 +73,8 @@ QString tail(const QList<QJsonObject> &trace)
         if (o["event"] == "command")
             continue;
         ++shown;
-        t.prepend(QStringLiteral("\n%1 %2 %3 %4,%5").arg(o["event"].toString(), o["name"].toString(), o["target"].toString())
+        t.prepend(QStringLiteral("\n%1 %2 %3 %4 %5,%6").arg(o["t"].toInteger()).arg(o["event"].toString(), o["name"].toString(),
+                                                                   o["target"].toString())
                       .arg(o["x"].toInt()).arg(o["y"].toInt()));
     }
     return t;
@@ -585,10 +586,11 @@ TEST_P(RiftRaidDemo, DefaultSettingsFarmToWhenFinish)
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, RiftRaidDemo,
-    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12,
-                               "on a slow game the room loops between the ready tap and the withdrawn start (the "
-                               "BJ5 check does not see the partners' teams) until the game is restarted; fails "
-                               "about three runs in five on an idle machine, also before this session's raid changes"},
+    ::testing::Values(DemoCase{"as_shipped", "[]"}, DemoCase{"slow_game", "[]", 0.12},
+                      // So slow that the engine looks at the room several times a game second,
+                      // withdrawing the start offer and readying again each time: the partners
+                      // still come.
+                      DemoCase{"slower_game", "[]", 0.3},
                       DemoCase{"freeze_on_win", R"([{"kind":"freeze","on_enter":"rift-win","ms":20000}])"},
                       // A slower clock gives the engine many looks at the frozen win (about 30 in
                       // the 20 s): tapping it at each would pass for a stuck run and restart the game.
