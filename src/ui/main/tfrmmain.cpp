@@ -291,10 +291,9 @@ TfrmMain::TfrmMain(qv::Settings &settings, QWidget *parent) : QMainWindow(parent
     status_->setObjectName("lblStatus");
     statistics_ = new QLabel;
     statistics_->setObjectName("lblStatistics");
-    // A long status sentence gives way to the statistics, which always show whole, but keeps room
-    // for its first words; the whole sentence is in its tooltip.
+    // A long status sentence gives way to the statistics, which always show whole; the whole
+    // sentence is in its tooltip.
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 24);
     statusBar()->addWidget(status_, 3);
     statusBar()->addPermanentWidget(statistics_, 1);
 
