@@ -947,6 +947,8 @@ bool DropHandler::ProcessaFimAutoFarmRaid(int slot)
             tapFixed(c.x() + 25, c.y() + 25);
             if (abrirSlot(c, true) && found(findFirst({screens::kRaidEnchant, screens::kRaidSell})))
                 sellOrKeepGrindGem(0);
+            else if (layout == SlotLayout::RaidRunning && sees(kRiftResults))
+                result = false; // the batch ended under the tap: the drop is still to take from the result list
         }
     }
     if (s_.receberRecompensa)

@@ -596,6 +596,30 @@ TEST_F(DropFlow, EventItemsAndTheRiftRaidList)
     EXPECT_EQ(taps.size(), 2);
 }
 
+// The repeat battle ends between the look at its running panel and the tap on a drop: the tap
+// lands on the result list that replaced the panel and opens nothing, so the drop is not taken yet
+// (the caller takes it from the result list, from the same slot on).
+TEST_F(DropFlow, ARaidDropWhosePanelClosedUnderTheTapIsNotTaken)
+{
+    bool results = false;
+    qvtest::FakeScreen view;
+    DropScreen screen(view);
+    view.onFind = [&](const TemplateSearch &t) -> QPoint {
+        const QString f = QString::fromLatin1(t.file);
+        const QPoint tl = t.area.topLeft();
+        if (results)
+            return f == "Rift-AutoFarm-RepeatResults.bmp" ? tl + QPoint(1, 1) : QPoint();
+        if (f == "Rift-AutoFarm-GLegend.bmp" && tl == QPoint(955, 216))
+            return tl + QPoint(1, 1);
+        return {};
+    };
+    view.onTapFixed = [&](int, int) { results = true; };
+    DropHandler h(screen, settings(), state);
+
+    EXPECT_FALSE(h.ProcessaFimAutoFarmRaid(1));
+    EXPECT_EQ(state.Grinds + state.Gems + state.RunaRec + state.RunaVend, 0);
+}
+
 TEST_F(DropFlow, KeptLegendPoweredUpToTwelveAndSoldAfterwards)
 {
     // The detail panel of a kept Legend rune, the power-up screen and its result.

@@ -313,7 +313,7 @@ TEST(RiftRaidRun, TheRepeatBattleCountsItsRunsAndTakesItsResultList)
     EXPECT_EQ(lastCounter(o.trace, "crystals"), 1000 - 90) << "one refill bought, never more";
     EXPECT_EQ(count(o.trace, "tap", "target", "rift-rep-to-shop"), 2) << "the raid's own dialog, twice";
     EXPECT_EQ(std::max(0, lastCounter(o.trace, "raid_kept")) + std::max(0, lastCounter(o.trace, "raid_sold")), 5)
-        << "every grind of both result lists taken";
+        << "every grind of both result lists taken" << qPrintable(tail(o.trace));
     EXPECT_EQ(count(o.trace, "tap", "target", "rift-rep-ok"), 2);
 }
 
