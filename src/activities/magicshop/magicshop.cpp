@@ -69,16 +69,24 @@ Match firstOf(Bot &bot, std::initializer_list<TemplateSearch> searches)
 
 bool portuguese(const QString &idioma) { return idioma == QLatin1String("PT"); }
 
-void closeShop(Bot &bot)
+// `opened`: the shop was open during this visit, so what covers it now is one of its own dialogs.
+void closeShop(Bot &bot, bool opened)
 {
-    // From a fresh picture each time: the last purchase's dialog may still be closing on the one the
-    // last tap left, and a shop left open leaves the run with nothing it recognises.
-    for (int i = 0; i < 3 && !bot.stopped(); ++i) {
+    // From a fresh picture each time. The last purchase's dialog may still cover the shop (the notice
+    // that crystals or mana are short closes by itself a moment later), and a shop left open leaves
+    // the run with nothing it recognises until the game is restarted.
+    bool closing = false;
+    for (int i = 0; i < 5 && !bot.stopped(); ++i) {
         bot.capture();
-        if (!bot.sees(kShopScreen))
+        if (bot.sees(kShopScreen)) {
+            bot.tapFixed(1220, 50);
+            bot.wait(1000);
+            closing = true;
+        } else if (opened && !closing && !bot.sees(kHome)) {
+            bot.wait(1000);
+        } else {
             break;
-        bot.tapFixed(1220, 50);
-        bot.wait(1000);
+        }
     }
     // Back on the island, a banner would take the taps of the activity that resumes.
     bot.capture();
@@ -227,7 +235,7 @@ Visit ComprarMagicShop(Bot &bot, int numVezes)
             if (j >= numVezes)
                 break;
             if (bot.stopped()) {
-                closeShop(bot);
+                closeShop(bot, true);
                 return v;
             }
             bot.tapFixed(1142, 138);
@@ -240,7 +248,7 @@ Visit ComprarMagicShop(Bot &bot, int numVezes)
             }
         }
     }
-    closeShop(bot);
+    closeShop(bot, v.opened);
     log::info(v.opened ? QStringLiteral("magic shop: %1 purchase(s) from %2 offer(s)").arg(v.bought).arg(numVezes)
                        : failureText(v.failure, false, QStringLiteral("EN")));
     return v;

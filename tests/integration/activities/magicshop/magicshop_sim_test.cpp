@@ -69,6 +69,10 @@ TEST(MagicShopRun, TheClockFiringDuringAFarmSendsItToTheShopAndTheFarmGoesOn)
     ASSERT_GE(hourly, 0) << "the hourly visit did not happen" << qPrintable(screens.join(' '));
     EXPECT_GE(indexOfNth(screens, "battle", 0, hourly), 0) << "the farm goes on after the shop";
     EXPECT_EQ(run.counter("wins"), 6) << "every battle of the allowance was fought";
+    // Each visit ends on "not enough" for the Light and Dark Scroll: the shop is still closed after
+    // it, so the game never stalls on an open shop until it is restarted.
+    EXPECT_EQ(screens.count("home"), 1) << qPrintable(screens.join(' '));
+    EXPECT_EQ(run.count("tap", "target", "ms-close"), screens.count("shop-building")) << "every visit closes the shop";
     EXPECT_FALSE(run.bot->state().HoraMagicShop);
     EXPECT_GE(run.bot->timers().interval("tmHoraMagicShop"), 3600000) << "re-armed after the visit";
 }
